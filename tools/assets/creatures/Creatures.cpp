@@ -1,0 +1,7 @@
+#include "Areas.h"
+
+namespace assets {
+
+void AddCreatures(Catalogue&) {}
+
+}  // namespace assets
