@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+// A titled card with one button, over a dimmed screen, that takes all input while it shows. It
+// needs no picture file. The message box is one; a host can build its own screens from it.
+class Dialog : public Layer {
+ public:
+  struct Content {
+    std::string title;
+    std::string text;            // Shown when there is no body.
+    std::shared_ptr<Node> body;  // At most `kBodyWidth` wide; the card grows to its height.
+    std::string button = "OK";
+    std::function<void()> onDismissed;  // After the button or the back key has removed the dialog.
+  };
+  static constexpr float kBodyWidth = 380;
+  static constexpr Colour kCardColour{44, 30, 78};
+  static constexpr Colour kAccentColour{255, 196, 72};
+
+  explicit Dialog(Content content);
+
+  const std::string& Title() const { return content_.title; }
+  const std::string& Message() const { return content_.text; }
+  void Dismiss();
+
+  void Init() override;
+  Claim OnTouchBegan(const Touch&) override { return Claim::kSwallowed; }
+  bool OnWheel(Vec2, float) override { return true; }
+  bool OnBackKey() override;
+
+ private:
+  Content content_;
+};
+
+}  // namespace engine
