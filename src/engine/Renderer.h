@@ -19,7 +19,8 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  // Clears the window and maps the `design` area onto `viewport` (window pixels, from the top left).
+  // Clears the window and maps the `design` area onto `viewport` (window pixels, from the top
+  // left).
   virtual void BeginFrame(const Rect& viewport, Size design) = 0;
   virtual void EndFrame() = 0;
   // Limits drawing to a rectangle in design points; none means the whole design area.
