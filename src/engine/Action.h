@@ -49,7 +49,6 @@ class Playback {
   Node& node_;
   Action action_;
   double time_ = 0;
-  std::size_t startedInStep_ = 0;
   int tag_;
   float speed_ = 1;
   bool started_ = false;

@@ -41,7 +41,7 @@ class Assets {
 
   // Empty when there is no such file. A name that would leave the search path is missing too:
   // names can come from saved games.
-  std::filesystem::path Find(std::string_view name) const;
+  std::filesystem::path Find(std::string_view name);
   // Tells `watcher` every name that was asked for in vain.
   void WatchMissing(std::function<void(std::string_view name)> watcher);
 
@@ -60,6 +60,7 @@ class Assets {
   std::vector<std::string> searchPaths_{"."};
   float contentScale_ = 1;
   std::function<void(std::string_view)> onMissing_;
+  std::map<std::string, std::string, std::less<>> files_;
   std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
   std::map<std::string, FramePtr, std::less<>> frames_;
 };

@@ -19,6 +19,7 @@ class Dialog : public Layer {
     std::function<void()> onDismissed;  // After the button or the back key has removed the dialog.
   };
   static constexpr float kBodyWidth = 380;
+  static constexpr const char* kFontFamily = "sans-serif:bold";
   static constexpr Colour kCardColour{44, 30, 78};
   static constexpr Colour kAccentColour{255, 196, 72};
 

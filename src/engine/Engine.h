@@ -91,7 +91,8 @@ class Engine {
   void Step();
   void Draw(Renderer& renderer) const;
 
-  // For the platform: input, in design points. The scene gets none while in the background.
+  // For the platform: input, in design points. A scene in the background or on its way out gets
+  // none.
   void BeginTouch(Vec2 point);
   void MoveTouch(Vec2 point);
   void EndTouch(Vec2 point);
@@ -101,6 +102,7 @@ class Engine {
 
  private:
   void SwitchScene();
+  bool SceneTakesInput() const;
 
   Application& application_;
   Devices devices_;

@@ -137,8 +137,6 @@ class Node : public std::enable_shared_from_this<Node> {
   // Draws the node itself. Not called when it is out of sight or fully transparent.
   virtual void Draw(Renderer&, const DrawState&) const {}
   virtual void DrawChildren(Renderer& renderer, const DrawState& state) const;
-  // The state in which this node draws, given its parent's.
-  DrawState StateWithin(const DrawState& inherited) const;
 
  private:
   friend class Stage;
@@ -149,10 +147,13 @@ class Node : public std::enable_shared_from_this<Node> {
   void Enter(Stage& stage);
   void Leave();
   void StopSubtree();
+  DrawState StateWithin(const DrawState& inherited) const;
+  DrawState StateForChildren(DrawState own) const;
   // Answers whether any action is left.
-  bool AdvanceActions(Seconds step, std::size_t stepNumber);
+  bool AdvanceActions(Seconds step);
 
   std::vector<std::unique_ptr<Playback>> actions_;
+  std::size_t dueActions_ = 0;  // How many of them were there when this step began.
   std::vector<std::shared_ptr<Node>> children_;
   Node* parent_ = nullptr;
   Stage* stage_ = nullptr;

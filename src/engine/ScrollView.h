@@ -46,7 +46,7 @@ class ScrollView : public Node {
  private:
   void Step();
   void Glide();
-  void MoveTo(Vec2 offset);
+  void ShiftTo(Vec2 offset);
   Vec2 Clamped(Vec2 offset) const;
   Vec2 AlongDirection(Vec2 movement) const;
 
@@ -56,6 +56,7 @@ class ScrollView : public Node {
   Vec2 grabbedAt_;     // The offset when the drag began.
   Vec2 offsetBefore_;  // The offset one step ago.
   Vec2 velocity_;      // In points a step.
+  Vec2 wheelAhead_;    // What the wheel asked for and the view has not covered yet.
   bool dragging_ = false;
   bool touchEnabled_ = true;
   bool bouncing_ = true;

@@ -37,7 +37,8 @@ class Stage {
 
   void Enlist(Node& node);
   void Dismiss(Node& node);
-  void CloseRanks();
+  // Closes the gaps in the list and notes which actions take part in the coming step.
+  void RollCall();
   // Keeps a removed node in memory until the running dispatch is over.
   void Retire(std::shared_ptr<Node> node);
   // Offers an event to the visible nodes, front to back, until one takes it.
@@ -49,9 +50,7 @@ class Stage {
   std::vector<std::shared_ptr<Node>> retired_;
   std::vector<NodeRef<Node>> touchHolders_;
   Touch touch_;
-  std::size_t stepNumber_ = 0;
   int dispatchDepth_ = 0;
-  bool hasGaps_ = false;
 };
 
 }  // namespace engine

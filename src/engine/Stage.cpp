@@ -1,0 +1,126 @@
+#include "engine/Stage.h"
+
+#include <ranges>
+#include <utility>
+
+namespace engine {
+namespace {
+
+void CollectFrontToBack(Node& node, std::vector<Node*>& nodes) {
+  if (!node.IsVisible()) return;
+  for (const auto& child : node.Children() | std::views::reverse) CollectFrontToBack(*child, nodes);
+  nodes.push_back(&node);
+}
+
+}  // namespace
+
+// Marks the time in which the stage calls into nodes. Nodes removed meanwhile are freed at its end.
+class Stage::Dispatch {
+ public:
+  explicit Dispatch(Stage& stage) : stage_(stage) { ++stage_.dispatchDepth_; }
+  Dispatch(const Dispatch&) = delete;
+  Dispatch& operator=(const Dispatch&) = delete;
+  ~Dispatch() {
+    if (--stage_.dispatchDepth_ == 0) stage_.retired_.clear();
+  }
+
+ private:
+  Stage& stage_;
+};
+
+Stage::~Stage() {
+  if (root_) root_->Leave();
+}
+
+void Stage::SetRoot(std::shared_ptr<Node> root) {
+  CancelTouch();
+  if (root_) root_->Leave();
+  Retire(std::exchange(root_, std::move(root)));
+  if (root_) root_->Enter(*this);
+}
+
+void Stage::Enlist(Node& node) {
+  if (node.slot_ != Node::kNoSlot) return;
+  node.slot_ = acting_.size();
+  acting_.push_back(&node);
+}
+
+void Stage::Dismiss(Node& node) {
+  if (node.slot_ != Node::kNoSlot) acting_[std::exchange(node.slot_, Node::kNoSlot)] = nullptr;
+}
+
+void Stage::RollCall() {
+  std::size_t count = 0;
+  for (Node* node : acting_) {
+    if (!node) continue;
+    node->slot_ = count;
+    node->dueActions_ = node->actions_.size();
+    acting_[count++] = node;
+  }
+  acting_.resize(count);
+}
+
+void Stage::Retire(std::shared_ptr<Node> node) {
+  if (dispatchDepth_ > 0) retired_.push_back(std::move(node));
+}
+
+void Stage::Step(Seconds step) {
+  const Dispatch dispatch(*this);
+  RollCall();
+  // By index: nodes that enlist during the step are appended, and wait for the next one.
+  for (std::size_t i = 0, count = acting_.size(); i < count; ++i) {
+    Node* node = acting_[i];
+    if (node && !node->AdvanceActions(step)) Dismiss(*node);
+  }
+}
+
+bool Stage::Offer(const std::function<bool(Node&)>& takes) {
+  const Dispatch dispatch(*this);
+  std::vector<Node*> nodes;
+  if (root_) CollectFrontToBack(*root_, nodes);
+  for (Node* node : nodes) {
+    if (node->IsOnStage() && takes(*node)) return true;
+  }
+  return false;
+}
+
+void Stage::TellHolders(std::vector<NodeRef<Node>> holders, void (Node::*event)(const Touch&)) {
+  const Dispatch dispatch(*this);
+  for (Node* node : holders) {
+    if (node && node->IsOnStage()) (node->*event)(touch_);
+  }
+}
+
+bool Stage::BeginTouch(Vec2 point) {
+  CancelTouch();
+  touch_ = {point, point};
+  return Offer([this](Node& node) {
+    const Claim claim = node.OnTouchBegan(touch_);
+    if (claim != Claim::kNone) touchHolders_.emplace_back(&node);
+    return claim == Claim::kSwallowed;
+  });
+}
+
+void Stage::MoveTouch(Vec2 point) {
+  touch_.location = point;
+  TellHolders(touchHolders_, &Node::OnTouchMoved);
+}
+
+void Stage::EndTouch(Vec2 point) {
+  if (point != touch_.location) MoveTouch(point);
+  TellHolders(std::exchange(touchHolders_, {}), &Node::OnTouchEnded);
+}
+
+void Stage::CancelTouch() {
+  TellHolders(std::exchange(touchHolders_, {}), &Node::OnTouchCancelled);
+}
+
+bool Stage::TurnWheel(Vec2 point, float notches) {
+  return Offer([&](Node& node) { return node.OnWheel(point, notches); });
+}
+
+bool Stage::PressBackKey() {
+  return Offer([](Node& node) { return node.OnBackKey(); });
+}
+
+}  // namespace engine
