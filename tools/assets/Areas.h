@@ -8,4 +8,7 @@ namespace assets {
 // Monsters, their evolution glows, and zombies.
 void AddCreatures(Catalogue& catalogue);
 
+// Music and sound effects.
+void AddSounds(Catalogue& catalogue);
+
 }  // namespace assets

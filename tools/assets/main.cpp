@@ -12,6 +12,7 @@ namespace {
 Catalogue WholeCatalogue() {
   Catalogue catalogue;
   AddCreatures(catalogue);
+  AddSounds(catalogue);
   return catalogue;
 }
 
