@@ -12,7 +12,7 @@ inline const Instrument kCelesta{.partials = {{1, 0.8, 0.6},
                                               {2, 0.22, 0.3},
                                               {4, 0.12, 0.12},
                                               {6.3, 0.04, 0.04}},
-                                 .release = 0.7};
+                                 .release = 0.55};
 inline const Instrument kBones{.partials = {{1, 1, 0.16}, {3, 0.25, 0.05}, {6.1, 0.08, 0.02}},
                                .attack = 0.002,
                                .release = 0.25,

@@ -41,15 +41,15 @@ Tune TownTune() {
       ". | . . . . . C6 G5 E5 | . | . . . . . (A4) B4 C#5";
 
   const Line toll{kTowerBell, -15, "D4 | . | . | . | . | . | . | .", -0.2f};
-  const Line pad{kHarmonium, -24, "3+4+5 3+4+5", 0.15f};
-  const Line shaker{kShaker, -22, "x . x (x) x . x (x)", 0.45f};
-  const Line heartbeat{kDrum, -11, "A1 . (A1) ."};
+  const Line pad{kHarmonium, -25, "3+4+5 3+4+5", 0.15f};
+  const Line shaker{kShaker, -20, "x . x (x) x . x (x)", 0.45f};
+  const Line heartbeat{kDrum, -9, "A1 . (A1) ."};
   const Line tiptoe_bass{kUprightBass, -6, "1 - - . 2 - - . | 1 - - . 2 - . (2)"};
   const std::vector<Line> tiptoe{
       tiptoe_bass,
       heartbeat,
       shaker,
-      {kHarp, -18, ". . 3+4+5 . . . 3+4+5 . | . . 3+4+5 . . (3+4+5) 3+4+5 .", -0.35f},
+      {kHarp, -16, ". . 3+4+5 . . . 3+4+5 . | . . 3+4+5 . . (3+4+5) 3+4+5 .", -0.35f},
       {kBrush, -17, ". x . x | . x . x | . x . x | . . x . . (x) x (x)", -0.15f}};
 
   return {.file = "main_go.mp3",
@@ -58,12 +58,12 @@ Tune TownTune() {
           .peak_decibels = -7,
           .reverb = {1.7, 0.16f},
           .sections = {
-              Together({kQuestionChords, {{kCelesta, -7, kQuestion, 0.1f}, toll}}, tiptoe),
+              Together({kQuestionChords, {{kCelesta, -11, kQuestion, 0.1f}, toll}}, tiptoe),
               Together({"Dm | Dm | Gm6 | Dm D7 | Gm | Dm/A | E7 A7 | Dm C7",
-                        {{kCelesta, -7, kAnswer, 0.1f}, {kBones, -11, kChuckles, 0.5f}, pad}},
+                        {{kCelesta, -11, kAnswer, 0.1f}, {kBones, -10, kChuckles, 0.5f}, pad}},
                        tiptoe),
               {"Fmaj7 | Am7 | Bbmaj7 | Bbm6 | F D7 | Gm7 | Em7b5 | A7",
-               {{kGhost, -11, kGhostSong},
+               {{kGhost, -14, kGhostSong},
                 {kHarp, -14, "3 (4) 5 (6) 5 (4) 5 (4)", -0.4f},
                 {kUprightBass, -6, "1 - - (1) 2 - - ."},
                 {kBrush, -19, ". . x ."},
@@ -71,17 +71,17 @@ Tune TownTune() {
                 heartbeat,
                 shaker}},
               {"Dm | C | Bb | A7 | Dm | C | Bb | A7",
-               {{kBassoon, -10, kStroll, -0.15f},
-                {kCelesta, -12, kStrollEchoes, 0.4f},
-                {kBones, -20, ". 4+5 . 5+6", 0.3f},
-                {kWoodblock, -19, ". . A5 . . . D5 . | . . A5 . . (A5) D5 .", -0.5f},
+               {{kBassoon, -11, kStroll, -0.15f},
+                {kCelesta, -13, kStrollEchoes, 0.4f},
+                {kBones, -17, ". 4+5 . 5+6", 0.3f},
+                {kWoodblock, -15, ". . A5 . . . D5 . | . . A5 . . (A5) D5 .", -0.5f},
                 toll,
                 tiptoe_bass,
                 heartbeat}},
               Together({"Dm | Dm | Gm6 | Dm D7 | Gm | Dm/A | E7 A7 | Dm A7",
-                        {{kBones, -7, kAnswer, 0.2f},
-                         {kCelesta, -17, kAnswer, -0.3f, 1},
-                         {kBassoon, -16, kCounterMelody, -0.25f},
+                        {{kBones, -9, kAnswer, 0.2f},
+                         {kCelesta, -20, kAnswer, -0.3f, 1},
+                         {kBassoon, -17, kCounterMelody, -0.25f},
                          pad}},
                        tiptoe),
           }};
@@ -101,20 +101,20 @@ Tune BattleTune() {
   constexpr Pattern kShamble =
       "D3 . D3 F3 . D3 G#3 A3 | Bb3 - - G3 - - Eb3 .    | D3 . D3 F3 . D3 G#3 A3 |"
       "Bb3 - - Eb4 - - Bb3 .  | D4 . D4 Bb3 . F3 Bb3 D4 | F4 - - D4 - - Ab3 .    |"
-      "A3 . A3 . C#4 . C#4 .  | E4 . G4 . A4 - . .";
+      "A3 . A3 . C#4 . C#4 .";
   constexpr Pattern kRattle = "3 (4) 5 (6) 5 (4) 6 (5) 3 (4) 5 (6) 5 (6) 5 (4)";
   constexpr Pattern kBackbeat =
       ". x . x | . x . x | . x . x | . . x . . . x (x) | . x . x | . x . x | . x . x |"
       ". . . . x . . (x) x . (x) (x) x (x) x x";
 
   const Line bass{kGallopBass, -7, "1 - (1) 1 1 - (1) 1 1 - (1) 1 2 - (2) 2"};
-  const Line shaker{kShaker, -17, "(x) x (x) x (x) x (x) x", 0.4f};
-  const Line stabs{kCalliope, -22, ". . 3+4+5 . . . 3+4+5 . . . 3+4+5 . . . 4+5+6 .", -0.4f};
-  const Line pad{kHarmonium, -20, "3+4+5", -0.2f};
+  const Line shaker{kShaker, -16, "(x) x (x) x (x) x (x) x", 0.4f};
+  const Line stabs{kCalliope, -19, ". . 3+4+5 . . . 3+4+5 . . . 3+4+5 . . . 4+5+6 .", -0.4f};
+  const Line pad{kHarmonium, -21, "3+4+5", -0.2f};
   const std::vector<Line> gallop{bass,
                                  shaker,
                                  {kDrum, -6, "A1 A1 A1 A1"},
-                                 {kSnare, -9, kBackbeat, -0.1f},
+                                 {kSnare, -8, kBackbeat, -0.1f},
                                  {kCymbal, -17, "x | . | . | .", 0.3f}};
 
   return {.file = "battle.mp3",
@@ -123,29 +123,35 @@ Tune BattleTune() {
           .peak_decibels = -5,
           .reverb = {1.1, 0.11f},
           .sections = {
-              Together({"Dm | Dm | Bb | C | Dm | Dm | Eb | A7", {{kCalliope, -9, kCharge}, stabs}},
+              Together({"Dm | Dm | Bb | C | Dm | Dm | Eb | A7", {{kCalliope, -12, kCharge}, stabs}},
                        gallop),
               Together({"Dm | Dm | Bb | C | Gm | A7 | Dm | D7",
-                        {{kCalliope, -9, kRally},
-                         {kCelesta, -17, kRally, 0.35f, 1},
+                        {{kCalliope, -12, kRally},
+                         {kCelesta, -19, kRally, 0.35f, 1},
                          {kBassoon, -17, kRally, -0.3f, -1},
                          stabs}},
                        gallop),
               Together({"Gm | C | F | Bb | Em7b5 | A7 | Dm | A7",
-                        {{kGhost, -9, kBattleCry},
-                         {kCalliope, -17, kBattleCry, -0.2f, -1},
+                        {{kGhost, -13, kBattleCry},
+                         {kCalliope, -19, kBattleCry, -0.2f, -1},
                          {kBones, -15, kRattle, 0.45f},
                          pad}},
                        gallop),
-              {"Dm | Eb | Dm | Eb | Bb | Bb7 | A7 | A7",
-               {{kBassoon, -8, kShamble},
+              {"Dm | Eb | Dm | Eb | Bb | Bb7 | A7",
+               {{kBassoon, -10, kShamble},
                 {kBones, -13, kShamble, 0.35f, 1},
-                {kTowerBell, -12, "D4 | . | D4 | . | . | . | . | .", -0.3f},
+                {kTowerBell, -12, "D4 | . | D4 | . | . | . | .", -0.3f},
                 {kDrum, -6, "A1 . (D3) A1 . (A2) A1 (F2)"},
-                {kSnare, -11, ". | . | . | . | . x . x | . x . x | x x x x | x (x) x (x) x x x x"},
+                {kSnare, -11, ". | . | . | . | . x . x | . x . x | x (x) x (x) x x x x"},
                 bass,
                 shaker,
                 pad}},
+              // Three blows and a breath before the charge begins again.
+              {"A7",
+               {{kCalliope, -16, "3+4+5 . 3+4+5 . 4+5+6 . . ."},
+                {kGallopBass, -7, "1 . 2 . 1 . . ."},
+                {kDrum, -6, "A1 A1 A1 ."},
+                {kSnare, -8, "x . . . x . . . x . . . (x) (x) (x) ."}}},
           }};
 }
 
