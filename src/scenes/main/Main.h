@@ -1,0 +1,213 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "common/Namespace.h"
+#include "data/PopupType.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/NodeRef.h"
+#include "engine/Sprite.h"
+#include "scenes/main/MainTags.h"
+#include "scenes/main/battle/BattleItems.h"
+
+namespace grim {
+
+struct MonsterItem;
+class TopLayer;
+
+// The game proper: the monster list above, the board below, and the popups, battles and shop that
+// open over them. Each group of operations lives in the folder named beside it. Handlers that take
+// a sender read the monster's number from its tag.
+class Main : public Layer {
+ public:
+  static std::shared_ptr<Scene> createScene();
+
+  // Set-up, clocks and the back key.
+  void Init() override;
+  void MakeBg();
+  void RestartPlasma();
+  void CheckBtnEnable();
+  void CheckDelay();
+  bool OnBackKey() override;
+  // Whether the board's and the list's buttons must stay silent: a popup or a battle is up.
+  bool IsBusy() const;
+  void EnableListScroll(bool enable);
+
+  // The four main buttons.
+  void MadeMainBtn();
+  void DecoSpeedBoost();
+  // Rewrites the text of the SPEED button: the time left while a boost runs.
+  void UpdateSpeedLabel();
+  // Rewrites the text of the BATTLE button with the next wave's number.
+  void UpdateWaveLabel();
+
+  // The tutorial's hints. Without a parent they go on the scene.
+  void TutoCircle(Vec2 position, Node* parent, bool loop);
+  void TutoTouch(Vec2 position, Node* parent, bool loop);
+  // Takes the circle, the hand and the toast off the scene.
+  void ClearHints();
+  // The battle step's toast, circle and hand, at the BATTLE button.
+  void PointAtBattle();
+  void TutoDone();
+  void NudgeForWave();
+  void CloseNudgeForWave();
+
+  // board/: places, gifts, dragging and buying.
+  void MakePlace();
+  Node* PlaceSprite(int placeId) const;
+  void MakeGiftPlace();
+  Claim OnTouchBegan(const Touch& touch) override;
+  void OnTouchMoved(const Touch& touch) override;
+  void OnTouchEnded(const Touch& touch) override;
+  // Lets a dragged monster fly back; does nothing without a drag.
+  void CancelDrag();
+  void OnTouchCancelled(const Touch&) override { CancelDrag(); }
+  void MakeSocksBtn();
+  void MakeMonsterOnPlace(const Node& sender);
+  void MakeMonsterOnPlaceGem(const Node& sender);
+
+  // list/: drawing rows. `bUpdate` keeps the row's moving parts and refreshes its texts and button.
+  void MakeDungeon();
+  Node* Row(int monsterId) const;
+  void MakeDungeonBlock(Node& row, MonsterItem& item, bool bUpdate, bool bShowMaxUp);
+  void MakeEndingBlock(Node& block);
+  // These pass over a number that has no row.
+  void RefreshBlock(int monsterId);
+  void RebuildBlock(int monsterId);
+  void RebuildEvolvedBlocks();
+  // Refreshes every open row.
+  void RefreshBlock(bool withMakeButton);
+  void ShowNeedMonsterOpen();
+
+  // list/: the rows' buttons.
+  void MonsterStart(const Node& sender);
+  void MonsterLevelUp(const Node& sender);
+  void MonsterLevelUpMax(const Node& sender);
+  void GoCrossNormalVek(const Node& sender);
+  void GoCrossCashVek(const Node& sender);
+
+  // list/: runners and income.
+  void GetExpCoin(Node& sand, const MonsterItem& item);
+  void CrashAni(Node& content, const MonsterItem& item);
+  void MonsterBoostUp(const Node& sender);
+  void MonsterSpeedControll(Node& runner, MonsterItem& item);
+  void SpeedUpReal();
+
+  // popup/: the frame and its buttons. Opening is refused while any popup is up.
+  void ShowPopupForMain(POPUP_TYPE type, const MonsterItem* item = nullptr);
+  void EnablePopBtn();
+  void ClosePopupForMain();
+  void LeftButtonMain();
+  void RightButtonMain();
+  void GetReward(bool watchedVideo);
+  void MakeAdRewardBlock(Node& panel);
+  void GetRewardFromAd();
+
+  // popup/: who opens it.
+  void NewMonsterDoing(Node& picture, int monsterId);
+  void MonsterEvolution(const Node& sender);
+  void SpeedUpBoost();
+  void ShowFreeGemDevil();
+
+  // popup/: the share event.
+  void ShowShareEvent();
+  void ShareReal();
+  void ShareReward();
+  void CloseRewarePopup();
+
+  // battle/: the panel and the fight.
+  void StartBattle();
+  void StartBattleReal();
+  void BattleStep();
+  void IncreaseSpeedForBattle();
+  void DecreaseSpeedForBattle();
+  // The fight's clock, every other second.
+  void CheckBattleTime();
+  void BattleEnd();
+  void CloseBattle();
+
+  // battle/: zombies, damage and deaths. A maker answers the width of its zombie.
+  float MakeZombieNormal(int kind, float x);
+  float MakeZombieDog(int kind, float x);
+  float MakeZombieBoss(int kind, float x);
+  void ZombieDamageDo(ZombieItem& zombie, double damage, bool critical);
+  void MonsterDamageDo(MonsterBattleItem& monster, double damage);
+  void DieZombieAni(const Node& sprite);
+  void DieMonsterAni(const Node& sprite);
+  void DestroyAni(Vec2 position, Size size);
+
+  // shop/: the popup, research, the dark angel and the packages.
+  void ShowItemNShopOpen();
+  void ShowItemList();
+  void ShowShopList();
+  void CloseShop();
+  void MakeItemList(Node& panel);
+  void ResearchUpgrade();
+  void ResearchUpgradeReal();
+  void TouchGemToDevil();
+  void MakeShopList(Node& panel);
+  void BuyUpgradeDarkAngel();
+  void BuyPackage1Done();
+  void BuyPackage2Done(bool reopen);
+
+  // The scene. None of the state below is saved.
+  NodeRef<TopLayer> pTopLayer;
+  NodeRef<Sprite> pPlazmaSprite;
+  NodeRef<Button> pSpeedBtn;
+  NodeRef<Button> pBattleBtn;
+  float nBottomGap = 0;  // Added to the heights of the list, the board and the battle.
+  int nTickCnt = 0;
+  bool bWaveNudge = false;
+
+  // The board.
+  NodeRef<Sprite> pTrashSprite;
+  NodeRef<Sprite> pDragSprite;
+  bool bDragging = false;
+  int nDragPlaceId = 0;
+  int nDragMonId = 0;
+  Vec2 vDragPos;         // The middle of the place that the monster was lifted from.
+  int nGiftPlaceId = 0;  // The gift whose grade-up is on offer.
+  float fSocksBtnY = 0;
+
+  // The list.
+  NodeRef<Layer> pDungeonLayer;
+  bool bDungeonReady = false;
+  int nOpenCnt = 0;
+
+  // The popup opened last; its kind and monster outlast it.
+  POPUP_TYPE nPopupType = POPUP_NONE;
+  int nPopupMonId = 0;
+  bool bPopBtnLock = false;  // Its buttons are still fading in.
+  int nRouletteSlot = 0;
+  int nLoseCnt = 0;
+  int nShareHintCnt = 0;
+
+  // The battle.
+  bool bBattleMode = false;   // The panel is up.
+  bool bBattleStart = false;  // The fight runs.
+  bool bBattleWin = false;
+  int nBattleTime = 0;  // In steps of two seconds.
+  int nZombieCnt = 50;
+  int nNormalCnt = 30;
+  int nDogCnt = 15;
+  int nBossCnt = 5;
+  int nMonsterCnt = 0;
+  NodeRef<Label> pTotalLabel;
+  NodeRef<Label> pNormalLabel;
+  NodeRef<Label> pDogLabel;
+  NodeRef<Label> pBossLabel;
+  NodeRef<Label> pMonsterLabel;
+  std::vector<MonsterBattleItem> arMonsterBattle;
+  std::vector<ZombieItem> arZombie;
+  std::vector<NodeRef<Node>> vecBattleNode;  // The backgrounds.
+
+  // The shop.
+  bool bShopOpen = false;
+  std::uint8_t nShopTab = 0;
+  bool bResearchDoing = false;
+  int nResearchType = -1;  // The kind picked last, whose lamp stays lit; -1 for none.
+};
+
+}  // namespace grim

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "data/AdData.h"
+
+namespace grim {
+
+// The bridge to the host's advertisements. A popup marks the reward that it offers and starts a
+// video; a poll once a second pays when the video is over.
+class AdManager {
+ public:
+  static AdManager& getInstance();
+  static inline std::unique_ptr<AdManager> pAdManagerInstance_;
+
+  // Gives everything but the record its value at launch.
+  void ResetRunState();
+
+  // Rewarded videos. `ShowVideoAd(0)` does nothing.
+  static bool HasVideoAd();
+  void ShowVideoAd(int n);
+  void CheckVideoReward();
+  void GetVideoRewardStatus();
+  void FinishRewardVideo();
+
+  // Full-screen advertisements are only counted.
+  bool IsShowFullAdForGame() const { return bShowFullAdForGame; }
+  void SetFullAdForGame(bool due) { bShowFullAdForGame = due; }
+  void ShowFullAdForAfterGame();
+  void RefreshFullAd();
+
+  // Starting the networks.
+  void InitAd();
+  void InitAdForPaid();
+  void SetAd();
+  static bool HasUnitAds();
+
+  // The game marks where these would go, and shows none of them.
+  void LogEvent(int) {}
+  void ShowBannerAd(int) {}
+  void HideBannerAd(int) {}
+  void ShowMiddleAd() {}
+  void HideMiddleAd() {}
+  void RefreshAd(int) {}
+  void ShowFullAd(int) {}
+
+  std::unique_ptr<AdData> pAdData;
+  bool bInitAd = false;
+  bool bShowFullAdForGame = false;
+
+  // Which reward waits for the video that is out.
+  bool bVideoRewardNewMonster = false;
+  bool bVideoRewardOffer = false;
+  bool bVideoRewardGradeUp = false;
+  bool bVideoRewardSpare = false;
+  bool bVideoRewardWave = false;
+  bool bVideoRewardOffline = false;
+  bool bVideoRewardBonus = false;
+
+  int nVideoReqCnt = 0;
+  int nAdType = 1;  // Passed to the host with every video; the game server may change it.
+  bool bVideoRewarded = false;
+  bool bVideoFinished = false;
+};
+
+}  // namespace grim

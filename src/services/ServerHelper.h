@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/Namespace.h"
+#include "engine/HttpClient.h"
+
+namespace grim {
+
+// The client of the game server: a time check, whose reply may bring a gift, and a progress upload.
+// Without a server the game runs on the device's clock.
+class ServerHelper {
+ public:
+  static ServerHelper& getInstance();
+  static inline std::unique_ptr<ServerHelper> pServerHelperInstance_;
+
+  void GetCurrentServerTime();
+  // Skipped while the last time check has failed.
+  void InsertUserData();
+
+  void RequestServer(std::string url, std::string body, std::string tag);
+  void onHttpRequestCompleted(const HttpReply& reply);
+  void ControllServerData(const std::string& tag, long code, const std::string& body);
+};
+
+}  // namespace grim
