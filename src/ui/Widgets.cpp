@@ -1,5 +1,7 @@
 #include "ui/Widgets.h"
 
+#include <algorithm>
+
 #include "common/NuvrelCommon.h"
 
 namespace grim {
@@ -8,6 +10,12 @@ std::string Text(std::string_view key) { return Text(key, key); }
 
 std::string Text(std::string_view key, std::string_view fallback) {
   return NuvrelCommon::GetStringFromKey(key, fallback);
+}
+
+std::string FillPlaceholder(std::string text, std::string_view value) {
+  const std::size_t place = std::min(text.find("%s"), text.find("%d"));
+  if (place != std::string::npos) text.replace(place, 2, value);
+  return text;
 }
 
 float Scaled(float fontSize) { return NuvrelCommon::GetFontSize(fontSize); }

@@ -14,6 +14,8 @@ namespace grim {
 // The player's language's text for `key`. Without a fallback of its own, the key stands in.
 std::string Text(std::string_view key);
 std::string Text(std::string_view key, std::string_view fallback);
+// Puts `value` in the place of the first "%s" or "%d". A translation is never a format string.
+std::string FillPlaceholder(std::string text, std::string_view value);
 
 // A design font size, adjusted to the screen and the language.
 float Scaled(float fontSize);
