@@ -1,0 +1,108 @@
+#include "engine/sdl/TextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlTypesetter.h"
+
+namespace engine {
+namespace {
+
+// In frames. Texts go sooner: a counter leaves a new one behind on every frame.
+constexpr std::uint64_t kPictureLife = 1200;
+constexpr std::uint64_t kTextLife = 60;
+constexpr std::uint64_t kSweepInterval = 15;
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+std::size_t IndexOf(int level) { return TextureCache::kCoarsestLevel - level; }
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& device, SdlTypesetter& typesetter)
+    : device_(device),
+      typesetter_(typesetter),
+      premultiplied_(SDL_SetRenderDrawBlendMode(&device, PremultipliedBlend()) == 0) {
+  if (!premultiplied_) SDL_SetRenderDrawBlendMode(&device, SDL_BLENDMODE_BLEND);
+}
+
+std::size_t TextureCache::Bytes() const {
+  float pixels = 0;
+  for (const auto* entries : {&pictures_, &texts_}) {
+    for (const auto& [key, entry] : *entries) {
+      for (const Upload& held : entry.uploads) pixels += held.pixels.width * held.pixels.height;
+    }
+  }
+  return static_cast<std::size_t>(pixels) * sizeof(Colour);
+}
+
+const Upload& TextureCache::Picture(const Texture& texture, int level, int usualLevel) {
+  Entry& entry = pictures_[texture.id];
+  entry.lastDrawn = frame_;
+  if (IndexOf(level) >= entry.uploads.size()) AddLevels(entry, texture, std::min(level, usualLevel));
+  return entry.uploads[IndexOf(level)];
+}
+
+const Upload& TextureCache::Text(const TextBlock& block, Size size, float density) {
+  Entry& entry = texts_[block.key ^ std::hash<float>{}(density)];
+  entry.lastDrawn = frame_;
+  if (entry.uploads.empty()) {
+    const auto [bitmap, corner] = typesetter_.Rasterise(block, size, density);
+    entry.uploads.emplace_back(Send(bitmap)).corner = corner;
+  }
+  return entry.uploads.front();
+}
+
+void TextureCache::EndFrame() {
+  if (++frame_ % kSweepInterval != 0) return;
+  const auto olderThan = [this](std::uint64_t life) {
+    return [this, life](const auto& pair) { return frame_ - pair.second.lastDrawn > life; };
+  };
+  std::erase_if(pictures_, olderThan(kPictureLife));
+  std::erase_if(texts_, olderThan(kTextLife));
+}
+
+void TextureCache::Clear() {
+  pictures_.clear();
+  texts_.clear();
+}
+
+Upload TextureCache::Send(const Bitmap& bitmap) const {
+  if (bitmap.IsEmpty()) return {};
+  SDL_Texture* texture = SDL_CreateTexture(&device_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
+  if (!texture) {
+    Log("Cannot make a texture: {}", SDL_GetError());
+    return {};
+  }
+  const auto fill = [texture](const Bitmap& pixels, SDL_BlendMode blend) {
+    SDL_UpdateTexture(texture, nullptr, &pixels.At(0, 0), pixels.BytesPerRow());
+    SDL_SetTextureBlendMode(texture, blend);
+  };
+  if (premultiplied_) {
+    fill(bitmap, PremultipliedBlend());
+  } else {
+    fill(bitmap.Straightened(), SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return {{texture, SDL_DestroyTexture}, {bitmap.Width(), bitmap.Height()}};
+}
+
+// The levels that are there already stay: this frame may have drawn from them.
+void TextureCache::AddLevels(Entry& entry, const Texture& texture, int finest) const {
+  const std::size_t present = entry.uploads.size();
+  entry.uploads.resize(IndexOf(finest) + 1);
+  Bitmap bitmap = Bitmap::Load(texture.file);
+  for (int level = 0; level <= kCoarsestLevel && IndexOf(level) >= present; ++level) {
+    if (level > 0) bitmap = bitmap.Halved();
+    if (level >= finest) entry.uploads[IndexOf(level)] = Send(bitmap);
+  }
+}
+
+}  // namespace engine
