@@ -91,17 +91,18 @@ void Engine::ShowMessageBox(std::string text, std::string title) const {
 
 bool Engine::Launch() { return application_.StartUp(); }
 
-void Engine::EnterBackground() {
-  if (inBackground_) return;
-  inBackground_ = true;
+void Engine::EnterBackground(Absence reason) {
+  const bool wasInBackground = IsInBackground();
+  absences_ |= static_cast<unsigned>(reason);
+  if (wasInBackground) return;
   stage_->CancelTouch();
   application_.EnterBackground();
 }
 
-void Engine::EnterForeground() {
-  if (!inBackground_) return;
-  inBackground_ = false;
-  application_.EnterForeground();
+void Engine::EnterForeground(Absence reason) {
+  if (!IsInBackground()) return;
+  absences_ &= ~static_cast<unsigned>(reason);
+  if (!IsInBackground()) application_.EnterForeground();
 }
 
 void Engine::Advance(Seconds elapsed) {
@@ -131,7 +132,7 @@ void Engine::Draw(Renderer& renderer) const {
   renderer.EndFrame();
 }
 
-bool Engine::SceneTakesInput() const { return !inBackground_ && !nextScene_; }
+bool Engine::SceneTakesInput() const { return !IsInBackground() && !nextScene_; }
 
 void Engine::BeginTouch(Vec2 point) {
   stage_->CancelTouch();

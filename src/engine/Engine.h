@@ -39,6 +39,10 @@ struct Devices {
 // How the design area meets a screen of another shape: whole with borders, or stretched.
 enum class FitPolicy { kShowAll, kExactFit };
 
+// Why the application is in the background: its window is out of sight, the host shows something
+// of its own over it, or the program is ending.
+enum class Absence { kHidden = 1, kCovered = 2, kClosing = 4 };
+
 // Runs an application: its scene, its time and its input. One exists at a time.
 class Engine {
  public:
@@ -80,11 +84,12 @@ class Engine {
   void StopFrameLoop() { looping_ = false; }
   void StartFrameLoop() { looping_ = true; }
 
-  // For the platform: the life of the application. Each hook runs only when the state changes.
+  // For the platform: the life of the application. Reasons for being in the background may overlap:
+  // its hooks run when the first begins and when the last ends.
   bool Launch();
-  void EnterBackground();
-  void EnterForeground();
-  bool IsInBackground() const { return inBackground_; }
+  void EnterBackground(Absence reason = Absence::kHidden);
+  void EnterForeground(Absence reason = Absence::kHidden);
+  bool IsInBackground() const { return absences_ != 0; }
 
   // For the platform: frames. `Advance` takes as many steps as fit, a bounded number at most.
   void Advance(Seconds elapsed);
@@ -115,7 +120,7 @@ class Engine {
   Seconds owed_{0};
   bool paused_ = false;
   bool looping_ = true;
-  bool inBackground_ = false;
+  unsigned absences_ = 0;  // A bit for each `Absence` that holds.
 };
 
 // The running engine's devices.

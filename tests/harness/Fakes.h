@@ -19,7 +19,8 @@ class VirtualClock final : public engine::Clock {
 
   std::int64_t Now() const override {
     // Sixty sixtieths must make a second, whichever way the sum is rounded.
-    return setTo_ + std::chrono::floor<std::chrono::seconds>(since_ + engine::Seconds(1e-4)).count();
+    return setTo_ +
+           std::chrono::floor<std::chrono::seconds>(since_ + engine::Seconds(1e-4)).count();
   }
   void Set(std::int64_t now) { *this = VirtualClock(now); }
   void Advance(engine::Seconds time) { since_ += time; }
@@ -41,7 +42,9 @@ class SeededRandom final : public engine::Random {
     return next;
   }
   // These come next, before the seeded ones go on.
-  void Queue(std::initializer_list<std::uint32_t> numbers) { queued_.insert(queued_.end(), numbers); }
+  void Queue(std::initializer_list<std::uint32_t> numbers) {
+    queued_.insert(queued_.end(), numbers);
+  }
 
  private:
   std::mt19937 generator_;

@@ -148,15 +148,17 @@ void SdlRenderer::BeginFan(SDL_Texture* texture, int corners) {
   if (texture != batchTexture_) Flush();
   batchTexture_ = texture;
   const int hub = static_cast<int>(corners_.size());
-  for (int i = 2; i < corners; ++i) triangles_.insert(triangles_.end(), {hub, hub + i - 1, hub + i});
+  for (int i = 2; i < corners; ++i)
+    triangles_.insert(triangles_.end(), {hub, hub + i - 1, hub + i});
 }
 
 void SdlRenderer::AddCorner(Vec2 pixel, Vec2 shareOfTexture, Colour tint) {
   if (tint.a != kOpaque && textures_.IsPremultiplied()) tint = Premultiplied(tint);
   // SDL refuses a whole batch for one share that rounding has taken past the edge.
-  corners_.push_back({{pixel.x, pixel.y},
-                      {tint.r, tint.g, tint.b, tint.a},
-                      {std::clamp(shareOfTexture.x, 0.f, 1.f), std::clamp(shareOfTexture.y, 0.f, 1.f)}});
+  corners_.push_back(
+      {{pixel.x, pixel.y},
+       {tint.r, tint.g, tint.b, tint.a},
+       {std::clamp(shareOfTexture.x, 0.f, 1.f), std::clamp(shareOfTexture.y, 0.f, 1.f)}});
 }
 
 void SdlRenderer::Flush() {

@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(std::string_view what) {
-  throw DisplayError(fmt::format("cannot {} ({}); start the game from a graphical desktop", what,
-                                 SDL_GetError()));
+  throw DisplayError(
+      fmt::format("cannot {} ({}); start the game from a graphical desktop", what, SDL_GetError()));
 }
 
 struct Video {

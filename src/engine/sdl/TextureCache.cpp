@@ -45,7 +45,8 @@ std::size_t TextureCache::Bytes() const {
 const Upload& TextureCache::Picture(const Texture& texture, int level, int usualLevel) {
   Entry& entry = pictures_[texture.id];
   entry.lastDrawn = frame_;
-  if (IndexOf(level) >= entry.uploads.size()) AddLevels(entry, texture, std::min(level, usualLevel));
+  if (IndexOf(level) >= entry.uploads.size())
+    AddLevels(entry, texture, std::min(level, usualLevel));
   return entry.uploads[IndexOf(level)];
 }
 
@@ -75,8 +76,8 @@ void TextureCache::Clear() {
 
 Upload TextureCache::Send(const Bitmap& bitmap) const {
   if (bitmap.IsEmpty()) return {};
-  SDL_Texture* texture = SDL_CreateTexture(&device_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
+  SDL_Texture* texture = SDL_CreateTexture(
+      &device_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
   if (!texture) {
     Log("Cannot make a texture: {}", SDL_GetError());
     return {};
