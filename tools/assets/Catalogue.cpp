@@ -12,8 +12,6 @@
 namespace assets {
 namespace {
 
-constexpr double kPixelsPerPoint = 2;
-
 bool IsWanted(const std::string& name, const std::vector<std::string>& patterns) {
   return patterns.empty() || std::ranges::any_of(patterns, [&](const std::string& pattern) {
            return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;

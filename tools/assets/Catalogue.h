@@ -17,6 +17,8 @@ class Catalogue {
   using Painter = std::function<void(Canvas&)>;
   using Writer = std::function<void(const std::filesystem::path&)>;
 
+  static constexpr double kPixelsPerPoint = 2;
+
   // A PNG. `size` is in design points; the file has two pixels to the point.
   void AddPicture(const std::string& name, Size size, Painter paint);
   // Any other file: `write` is handed the full path, and throws if it fails.

@@ -12,6 +12,9 @@ namespace {
 Catalogue WholeCatalogue() {
   Catalogue catalogue;
   AddCreatures(catalogue);
+  AddInterface(catalogue);
+  AddScenery(catalogue);
+  AddEffects(catalogue);
   AddSounds(catalogue);
   return catalogue;
 }

@@ -1,0 +1,118 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <vector>
+
+#include "interface/Emblems.h"
+#include "interface/Interface.h"
+#include "interface/Plates.h"
+#include "kit/Motif.h"
+#include "kit/Shapes.h"
+
+namespace assets {
+namespace {
+
+// A picture that is one emblem, as large as its longer side allows.
+struct Icon {
+  const char* name;
+  Size size;
+  Motif motif;
+};
+
+Motif Pressed(const Motif& motif) {
+  return [=](Canvas& canvas) { Stamp(canvas, motif, {0, 1}, 0.88); };
+}
+
+Motif Wrapped(Colour paper, Colour ribbon) {
+  return [=](Canvas& canvas) { emblem::Gift(canvas, paper, ribbon); };
+}
+
+// The tile of another game, for the cross-promotion buttons.
+Motif GameTile(Colour colour, const Motif& motif) {
+  return [=](Canvas& canvas) {
+    canvas.Solid(RoundedRect(BoxAround({}, 36, 36), 8), colour, {.outline = 1.5, .shadow = 0.4});
+    Stamp(canvas, motif, {}, 0.78);
+  };
+}
+
+// Lies over a switch in the settings, dimming it.
+void SwitchedOff(Canvas& canvas) {
+  canvas.Fill(RoundedRect(BoxAround({}, 38.4, 38.4), 8), kInk.Alpha(0.5));
+  Stamp(canvas, emblem::Forbidden, {0, -1}, 0.8);
+}
+
+std::vector<Icon> Icons() {
+  using namespace emblem;
+  return {
+      {"coin.png", {68, 68}, Coin},
+      {"coin_small.png", {22, 22}, Coin},
+      {"Gem.png", {30, 30}, Gem},
+      {"ruby_01.png", {36, 36}, Gem},
+      {"Devil.png", {30, 30}, Devil},
+      {"Devil_Front.png", {44, 44}, DevilCrowd},
+      {"icon_stat_life.png", {36, 36}, Life},
+      {"icon_stat_attack.png", {36, 36}, Sword},
+      {"lock_icon.png", {52, 60}, Padlock},
+      {"Arrow.png", {15, 15}, UpArrow},
+      {"RightArrow.png", {56, 56}, RightArrow},
+      {"Touch.png", {66, 76}, Hand},
+      {"time.png", {32, 32}, Clock},
+      {"done.png", {56, 56}, Done},
+      {"ad.png", {26, 16}, AdTag},
+      {"video_icon.png", {48, 40}, Video},
+      {"googleplay_icon.png", {44, 34}, Gamepad},
+      {"achieve_00.png", {52, 52}, Medal},
+      {"Gift1.png", {68, 68}, Wrapped(kViolet, kGold)},
+      {"Gift2.png", {68, 68}, Wrapped(kPumpkin, kMint)},
+      {"Main_Low_Waste_Btn.png", {52, 64}, Bin},
+      {"Main_Bonus_Btn.png", {70, 70}, ShutChest},
+      {"Main_Bonus_Btn_t.png", {70, 70}, Pressed(ShutChest)},
+      {"Event_Candy.png", {68, 68}, Sweet},
+      {"Event_Candy_t.png", {68, 68}, Pressed(Sweet)},
+      {"Shopicon_dailypack.png", {70, 70}, OpenChest},
+      {"Shopicon_basket.png", {70, 70}, Pressed(NoAds)},
+      {"Item_Popup_Icon_1.png", {80, 80}, Cauldron},
+      {"Item_Popup_Icon_2.png", {80, 80}, SpellBook},
+      {"Item_Popup_Icon_3.png", {80, 80}, Tonic},
+      {"Item_Popup_Icon_4.png", {80, 80}, Hourglass},
+      {"wek.png", {80, 80}, GameTile(kDusk, Rocket)},
+      {"vek_c.png", {80, 80}, GameTile(kBlue, Fish)},
+      {"btn_sound_off.png", {104, 104}, SwitchedOff},
+      {"btn_push_off.png", {104, 104}, SwitchedOff},
+  };
+}
+
+void PaintIcon(Canvas& canvas, const Motif& motif) {
+  const Box box = canvas.box();
+  Stamp(canvas, motif, box.Centre(), std::max(box.width, box.height) / emblem::kSide);
+}
+
+// Players match monsters by their badges too, so neighbours lie far apart on the colour wheel, and
+// the second ten take another shape.
+void PaintBadge(Canvas& canvas, int index) {
+  constexpr std::array kColours{kGreen, kRed,  kBlue, kPumpkin, kViolet,
+                                kTeal,  kWine, kMoss, kMagenta, kWood};
+  const Box box = canvas.box().Inset(kOutline);
+  const Path shape = index < std::ssize(kColours)
+                         ? RoundedRect(box, 9)
+                         : Polygon({box.At(0, 0.5), box.At(0.17, 0), box.At(0.83, 0),
+                                    box.At(1, 0.5), box.At(0.83, 1), box.At(0.17, 1)},
+                                   2);
+  canvas.Solid(shape, Darker(kColours[index % kColours.size()], 0.1), {.outline = 1.8});
+}
+
+}  // namespace
+
+void AddIcons(Catalogue& catalogue) {
+  for (const Icon& icon : Icons()) {
+    catalogue.AddPicture(icon.name, icon.size,
+                         [=](Canvas& canvas) { PaintIcon(canvas, icon.motif); });
+  }
+  constexpr int kBadges = 20;
+  for (int i = 0; i < kBadges; ++i) {
+    catalogue.AddPicture(fmt::format("Number_{}.png", i + 1), {34, 24},
+                         [=](Canvas& canvas) { PaintBadge(canvas, i); });
+  }
+}
+
+}  // namespace assets
