@@ -14,21 +14,25 @@ void PaintSpark(Canvas& canvas, double phase) {
 
 // A flash that turns into a ring of smoke and thins away.
 void PaintExplosion(Canvas& canvas, double phase) {
-  constexpr int kPuffs = 9;
-  const double spread = std::sqrt(phase + 0.06);
+  constexpr int kPuffs = 13;
+  const double spread = std::sqrt(phase + 0.1), swell = Wave(0.12 + 0.39 * phase);
+  Dice dice(3);
+  Path smoke, embers;
+  for (int i = 0; i < kPuffs; ++i) {
+    const double angle = 360.0 * i / kPuffs + dice.Between(-12, 12);
+    const double reach = dice.Between(i % 3 == 0 ? 12 : 30, 40);
+    smoke += Circle(Polar(reach * spread, angle), dice.Between(8, 17) * swell);
+    embers += Sparkle(Polar(47 * spread, angle + 14), dice.Between(3, 8) * (1 - phase));
+  }
+  const Colour fire = Mix(kLemon, kPumpkin, std::min(1.0, 3 * phase));
   canvas.Move(canvas.box().Centre());
   canvas.Glow({}, 48, kGold.Alpha(1 - phase));
-  Dice dice(3);
-  for (int i = 0; i < kPuffs; ++i) {
-    const double angle = 360.0 * i / kPuffs + dice.Between(-10, 10);
-    const double radius = dice.Between(13, 18) * Wave(0.1 + 0.41 * phase);
-    canvas.Solid(Circle(Polar(34 * spread, angle), radius),
-                 phase < 0.3 ? Mix(kLemon, kPumpkin, phase / 0.3) : Mix(kCoral, kLilac, spread),
-                 {.outline = 1.5});
-    canvas.Fill(Sparkle(Polar(46 * spread, angle + 20), 6 * (1 - phase)), kMoon);
-  }
+  canvas.Solid(smoke, phase < 0.45 ? fire : Mix(kStone, kLilac, phase),
+               {.outline = 1.5, .shadow = 0.7});
+  canvas.Fill(embers, kMoon);
   if (phase < 0.45) {
-    canvas.Fill(Star({}, 34 - 40 * phase, 15 - 20 * phase, 8).Turned(90 * phase), kWhite);
+    canvas.Outlined(Star({}, 34 - 40 * phase, 16 - 16 * phase, 8).Turned(90 * phase), kWhite, 2.5,
+                    kLemon);
   }
 }
 

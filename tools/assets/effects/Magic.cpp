@@ -8,7 +8,7 @@ namespace {
 // The dark angel: a winged ring of violet fire, open in the middle for the coin that it lies over.
 void PaintPlasma(Canvas& canvas, double phase) {
   constexpr int kTongues = 9;
-  canvas.Move(canvas.box().Centre());
+  const auto scope = canvas.At(canvas.box().Centre(), 0.97);
   canvas.Fill(Circle({}, 24), Radial({}, 24,
                                      {{0, kViolet.Alpha(0.1)},
                                       {0.5, kViolet.Alpha(0.25)},

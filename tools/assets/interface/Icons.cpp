@@ -5,7 +5,7 @@
 
 #include "interface/Emblems.h"
 #include "interface/Interface.h"
-#include "interface/Plates.h"
+
 #include "kit/Motif.h"
 #include "kit/Shapes.h"
 
@@ -37,7 +37,7 @@ Motif GameTile(Colour colour, const Motif& motif) {
 
 // Lies over a switch in the settings, dimming it.
 void SwitchedOff(Canvas& canvas) {
-  canvas.Fill(RoundedRect(BoxAround({}, 38.4, 38.4), 8), kInk.Alpha(0.5));
+  canvas.Fill(RoundedRect(BoxAround({}, 41.5, 41.5), 9), kInk.Alpha(0.5));
   Stamp(canvas, emblem::Forbidden, {0, -1}, 0.8);
 }
 
@@ -84,7 +84,7 @@ std::vector<Icon> Icons() {
 
 void PaintIcon(Canvas& canvas, const Motif& motif) {
   const Box box = canvas.box();
-  Stamp(canvas, motif, box.Centre(), std::max(box.width, box.height) / emblem::kSide);
+  Stamp(canvas, motif, box.Centre(), std::max(box.width, box.height) / (emblem::kSide + kOutline));
 }
 
 // Players match monsters by their badges too, so neighbours lie far apart on the colour wheel, and

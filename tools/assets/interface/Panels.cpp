@@ -11,6 +11,27 @@
 namespace assets {
 namespace {
 
+// What shows through a window's pane, dimly enough for text to be read over it.
+using View = void (*)(Canvas&, Box pane);
+
+void NoView(Canvas&, Box) {}
+
+void RooftopView(Canvas& canvas, Box pane) {
+  canvas.Translucent(0.35, [&] { Stars(canvas, pane, 5); });
+  Rooftops(canvas, pane.Bottom(), 0.8, Darker(kNight, 0.3), kGold.Alpha(0.16), 3);
+}
+
+// The shop's three rows leave the lower half of its window free.
+void StreetView(Canvas& canvas, Box pane) {
+  canvas.Translucent(0.6, [&] {
+    Stars(canvas, pane, 5);
+    Moon(canvas, {366, pane.Bottom() - 236}, 46, kMoon);
+    Cloud(canvas, {140, pane.Bottom() - 240}, 0.9, kLilac.Alpha(0.25));
+    Town(canvas, pane.Bottom() - 84, 17);
+    Churchyard(canvas, pane.Bottom() - 56);
+  });
+}
+
 // A popup's window: a framed night sky under an awning that holds the title.
 struct Window {
   const char* name;
@@ -18,7 +39,7 @@ struct Window {
   double header;  // height of the awning
   Colour top = kDusk, bottom = kNight;
   double margin = 0;  // clear space at either side
-  bool town = true;   // whether rooftops show along the bottom
+  View view = RooftopView;
 };
 
 constexpr Window kWindows[] = {
@@ -26,8 +47,8 @@ constexpr Window kWindows[] = {
     {"popup_setting.png", {440, 565}, 68},
     {"QuestBg.png", {430, 340}, 46},
     {"Popup_Main_bg.png", {512, 700}, 88, Mix(kDusk, kViolet, 0.4), kNight, 22},
-    {"Item_Popup_Bg.png", {512, 750}, 86, kDusk, kNight, 8},
-    {"GDPR_P.png", {340, 410}, 66, kCream, Mix(kCream, kSand, 0.4), 0, false},
+    {"Item_Popup_Bg.png", {512, 750}, 86, kDusk, kNight, 8, StreetView},
+    {"GDPR_P.png", {340, 410}, 66, kCream, Mix(kCream, kSand, 0.4), 0, NoView},
 };
 
 // The awning's hem is scalloped like a bat's wing.
@@ -55,10 +76,7 @@ void PaintWindow(Canvas& canvas, const Window& window) {
   canvas.Fill(glass, Vertical(pane, window.top, window.bottom));
   {
     const auto inside = canvas.Inside(glass);
-    if (window.town) {
-      canvas.Translucent(0.35, [&] { Stars(canvas, pane, 5); });
-      Rooftops(canvas, pane.Bottom(), 0.8, Darker(window.bottom, 0.3), kGold.Alpha(0.16), 3);
-    }
+    window.view(canvas, pane);
     PaintAwning(canvas, {pane.x, pane.y, pane.width, window.header - pane.y});
   }
   canvas.Stroke(glass, kInk, 1.6);
@@ -71,6 +89,8 @@ void PaintWindow(Canvas& canvas, const Window& window) {
 void PaintToast(Canvas& canvas, Box box, Colour rim) {
   Plate(canvas, box, kMidnight, rim, 1.5 * kCorner);
   const auto inside = canvas.Inside(RoundedRect(box.Inset(6), kCorner));
+  canvas.Fill(Rect(box), Vertical(box, kMidnight, kDusk));
+  Rooftops(canvas, box.Bottom(), 0.3, kMidnight.Alpha(0.7), kGold.Alpha(0.2), 7);
   Stamp(canvas, prop::Cobweb, box.At(0, 0), 0.9);
   Stamp(canvas, prop::Cobweb, box.At(1, 1), 0.9, 180);
 }
@@ -162,7 +182,7 @@ Catalogue::Painter PlainPlate(Colour face, Colour rim, double corner) {
 void PaintParchment(Canvas& canvas) { Parchment(canvas, canvas.box()); }
 
 void PaintNamePlate(Canvas& canvas) {
-  canvas.Solid(RoundedRect({-10, -10, 84.5, 32.5}, 8), kPlum, {.outline = 1.5, .shadow = 0.5});
+  canvas.Solid(RoundedRect({-10, -10, 88.5, 32.5}, 8), kPlum, {.outline = 1.5, .shadow = 0.5});
 }
 
 struct Panel {
@@ -187,7 +207,7 @@ std::vector<Panel> Panels() {
       {"ItemBg.png", {220, 230}, PaintResearchCard},
       {"PickBg.png", {220, 230}, PaintResearchLamp},
       {"block.png", {508, 124}, PlainPlate(kMidnight, kNight, kCorner - 2)},
-      {"MonNumBg.png", {76, 24}, PaintNamePlate},
+      {"MonNumBg.png", {80, 24}, PaintNamePlate},
       {"Main_Upper_Bg.png", {512, 95}, PaintUpperBeam},
       {"Main_Low_bg.png", {512, 98}, PaintLowerBeam},
       {"Battle_TitleBg.png", {512, 90}, PaintBattleTitle},

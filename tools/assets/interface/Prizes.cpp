@@ -5,14 +5,15 @@
 namespace assets::emblem {
 namespace {
 
+// The front is plain and dark, because the roulette lays its prize there and the main screen a
+// word.
 void ChestBox(Canvas& canvas) {
   const Path box("M -16 0 L 16 0 15 14 Q 15 16 13 16 L -13 16 Q -15 16 -15 14 Z");
-  canvas.Solid(box, kWood, {.outline = 1.5});
-  canvas.Stroke(Path("M -15 8 L 15 8"), kBark, 0.8);
-  canvas.Outlined(Rect({9, 0, 4, 16}).Paired(), kGold, 0.7);
-  canvas.Solid(RoundedRect({-17, -2, 34, 4}, 1.5), kGold, {.outline = 1.1});
-  canvas.Solid(RoundedRect({-4, -3, 8, 10}, 3), kLemon, {.outline = 1.1});
-  canvas.Fill(Circle({0, 1}, 1.5) + Rect({-0.6, 1, 1.2, 3.5}), kInk);
+  canvas.Solid(box, kBark, {.outline = 1.5});
+  canvas.Outlined(Rect({10, 0, 3.5, 16}).Paired(), kGold, 0.7);
+  canvas.Solid(RoundedRect({-17, -3, 34, 3.5}, 1.5), kGold, {.outline = 1.1});
+  canvas.Solid(RoundedRect({-3.5, -7, 7, 8}, 2.5), kLemon, {.outline = 1});
+  canvas.Fill(Circle({0, -4}, 1.3) + Rect({-0.5, -4, 1, 3}), kInk);
 }
 
 }  // namespace
@@ -47,9 +48,9 @@ void Devil(Canvas& canvas) {
 }
 
 void DevilCrowd(Canvas& canvas) {
-  Stamp(canvas, Devil, {-8, -7}, 0.55, -12);
-  Stamp(canvas, Devil, {8, -7}, 0.55, 12);
-  Stamp(canvas, Devil, {0, 3}, 0.82);
+  Stamp(canvas, Devil, {-9, -7}, 0.5, -24);
+  Stamp(canvas, Devil, {9, -7}, 0.5, 24);
+  Stamp(canvas, Devil, {0, 5}, 0.74);
 }
 
 void ShutChest(Canvas& canvas) {
@@ -64,8 +65,8 @@ void OpenChest(Canvas& canvas) {
   canvas.Outlined(Polygon({{-14, 0}, {-17, -17}, {17, -17}, {14, 0}}, 4), kGold, 1.5);
   canvas.Fill(Polygon({{-12, 0}, {-14, -14.5}, {14, -14.5}, {12, 0}}, 3), kWine);
   canvas.Glow({0, -4}, 16, kLemon);
-  for (Point at : {Point{-9, -3}, {10, -3}, {-3, -6}}) Stamp(canvas, Coin, at, 0.3);
-  Stamp(canvas, Gem, {4, -7}, 0.36, 15);
+  for (Point at : {Point{-9, -5}, {10, -4}, {-3, -9}}) Stamp(canvas, Coin, at, 0.3);
+  Stamp(canvas, Gem, {5, -9}, 0.36, 15);
   ChestBox(canvas);
   canvas.Fill(Sparkle({-11, -13}, 4.5) + Sparkle({14, -11}, 3.5), kWhite);
 }

@@ -55,7 +55,7 @@ void Wordmark(Canvas& canvas) {
 void PaintTitle(Canvas& canvas) {
   Stamp(canvas, prop::Bat, {372, 62}, 1.2, 14);
   Stamp(canvas, prop::Bat, {58, 56}, 0.8, -18);
-  Stamp(canvas, Wordmark, {220, 176}, 0.96);
+  Stamp(canvas, Wordmark, {220, 172}, 0.94);
 }
 
 // The game writes its name, in the player's language, five points above the middle.

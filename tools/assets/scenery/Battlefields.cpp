@@ -25,7 +25,7 @@ void PaintWoods(Canvas& canvas) {
   Moon(canvas, {140, 156}, 42, Lighter(kMint, 0.7));
   Grove(canvas, prop::Fir(), kHorizon - 14, 34, Mix(kDeepTeal, kTeal, 0.35), 2);
   Mist(canvas, kHorizon - 10, 60, kMint.Alpha(0.35));
-  Hill(canvas, kHorizon - 22, 6, Mix(kDeepTeal, kTeal, 0.2), 3);
+  Hill(canvas, kHorizon - 32, 5, Mix(kDeepTeal, kTeal, 0.2), 3);
   Grove(canvas, prop::BareTree().Scaled(1.4), kHorizon, 130, Mix(kDeepTeal, kMidnight, 0.5), 6);
   Fireflies(canvas, {0, 170, 512, 110}, 16, 3);
 }
@@ -61,7 +61,7 @@ void PaintMoor(Canvas& canvas) {
   Mist(canvas, kHorizon, 50, kIce.Alpha(0.25));
 }
 
-// A ground tiles sideways, so nothing but these bands may touch its ends. Feet stand 30 to 40
+// A ground tiles sideways, so only its hills may touch its ends. Feet stand 30 to 40
 // points from the top.
 void PaintRoad(Canvas& canvas, Colour verge, Colour road) {
   Hill(canvas, 8, 2, verge, 1);
@@ -78,9 +78,11 @@ void PaintCobbledRoad(Canvas& canvas) {
   PaintRoad(canvas, kVerge, Mix(kSlate, kDusk, 0.4));
   Dice dice(4);
   for (int row = 0; row < 4; ++row) {
-    for (int i = 0; i < 19; ++i) {
-      const Point at{14 + 26.0 * i + row % 2 * 13, 29 + 9.0 * row};
-      canvas.Fill(Ellipse(at, 11, 3.4), kStone.Alpha(dice.Between(0.15, 0.6)));
+    for (double x = row % 2 * 16 - 16; x < 512; x += 32) {
+      const Colour stone = kStone.Alpha(dice.Between(0.15, 0.55));
+      const bool split = x < 0 || x + 32 > 512;  // Its two halves must match.
+      canvas.Fill(RoundedRect({x + 1.5, 26 + 8.0 * row, 29, 6.5}, 3.2),
+                  split ? kStone.Alpha(0.3) : stone);
     }
   }
   PaintVerge(canvas, kVerge);
