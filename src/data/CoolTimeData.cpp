@@ -1,0 +1,60 @@
+#include "data/CoolTimeData.h"
+
+#include "common/Constants.h"
+#include "data/FieldVisitor.h"
+#include "data/ItemList.h"
+#include "data/WallClock.h"
+
+namespace grim {
+namespace {
+
+struct BuiltInTimer {
+  const char* id;
+  int period;
+  bool done;
+};
+
+constexpr std::array<BuiltInTimer, 4> kBuiltInTimers{{{COOLTIME_FREE_GEM, 600, true},
+                                                      {COOLTIME_FREE_COIN, 600, true},
+                                                      {COOLTIME_SING, 10800, true},
+                                                      {COOLTIME_BATTLE, 10800, false}}};
+
+}  // namespace
+
+void CoolTimeItem::VisitFields(FieldVisitor& field) {
+  field("CoolTime_id", CoolTime_id);
+  field("bEnableCoolTime", bEnableCoolTime);
+  field("nCoolTime", nCoolTime);
+  field("nNowCoolTimeSec", nNowCoolTimeSec);
+  field("nLastPrevCoolTime", nLastPrevCoolTime);
+  field("nLastPrevCoolTimeSec", nLastPrevCoolTimeSec);
+  field("bAdjustCoolTime", bAdjustCoolTime);
+  field("nAdjustDelayCoolTime", nAdjustDelayCoolTime);
+  field("bCoolTimeDone", bCoolTimeDone);
+}
+
+void CoolTimeItem::Stamp() {
+  nLastPrevCoolTime = StampNow();
+  nLastPrevCoolTimeSec = nNowCoolTimeSec;
+}
+
+void CoolTimeData::VisitFields(FieldVisitor& field) {
+  field("arCoolTimeList", arCoolTimeList);
+  field("nLastPrevTime", nLastPrevTime, StampNow());
+  field("nGapFirst", nGapFirst, false);
+  field("nGap", nGap, 0.0);
+}
+
+void CoolTimeData::AfterLoading() {
+  for (const auto& [id, period, done] : kBuiltInTimers) {
+    const CoolTimeItem builtIn{
+        .CoolTime_id = id, .nLastPrevCoolTime = StampNow(), .bCoolTimeDone = done};
+    FindOrAppend(arCoolTimeList, &CoolTimeItem::CoolTime_id, builtIn).nCoolTime = period;
+  }
+}
+
+void CoolTimeData::BeforeWriting() {
+  for (CoolTimeItem& timer : arCoolTimeList) timer.Stamp();
+}
+
+}  // namespace grim

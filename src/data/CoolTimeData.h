@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/DataInterface.h"
+
+namespace grim {
+
+// One named cool-down timer. Durations are seconds.
+struct CoolTimeItem {
+  void VisitFields(FieldVisitor& field);
+  // Notes the time and the count at that time.
+  void Stamp();
+
+  std::string CoolTime_id;
+  bool bEnableCoolTime{};
+  int nCoolTime{};             // The period.
+  int nNowCoolTimeSec{};       // Counted so far.
+  double nLastPrevCoolTime{};  // The time of the stamp,
+  int nLastPrevCoolTimeSec{};  // and the count at the stamp.
+  bool bAdjustCoolTime{};      // The clock was set back, so the timer waits
+  int nAdjustDelayCoolTime{};  // this long instead of its period.
+  bool bCoolTimeDone{};
+};
+
+// The cool-down timers, and what the game remembers of the clock. Saving stamps every timer.
+class CoolTimeData : public DataInterface {
+ public:
+  using DataInterface::DataInterface;
+  void VisitFields(FieldVisitor& field) override;
+
+  std::vector<CoolTimeItem> arCoolTimeList;
+  double nLastPrevTime{};  // When the game was last active.
+  bool nGapFirst{};        // `nGap` has been measured and is trusted.
+  double nGap{};           // The device's clock minus the server's, in seconds.
+
+ private:
+  void AfterLoading() override;
+  void BeforeWriting() override;
+};
+
+}  // namespace grim

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/NuvrelCommon.h"
+
+namespace grim {
+
+// Walks the saved fields of a record or of a list item, as its `VisitFields` names them, and does
+// one job with each.
+class FieldVisitor {
+ public:
+  // Leaves the fields as they are.
+  template <typename Record>
+  static void WriteDefaults(Record& record, Dictionary& target) {
+    FieldVisitor visitor(Job::kWriteDefaults, nullptr, &target);
+    record.VisitFields(visitor);
+  }
+  template <typename Record>
+  static void Read(Record& record, const Dictionary& source) {
+    FieldVisitor visitor(Job::kRead, &source, nullptr);
+    record.VisitFields(visitor);
+  }
+  template <typename Record>
+  static void Write(Record& record, Dictionary& target) {
+    FieldVisitor visitor(Job::kWrite, nullptr, &target);
+    record.VisitFields(visitor);
+  }
+
+  // One dictionary an item.
+  template <typename Item>
+  static JsonArray ToArray(std::vector<Item>& list) {
+    JsonArray array(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Write(list[i], array[i].content.emplace<Dictionary>());
+    }
+    return array;
+  }
+
+  // For `VisitFields`. `initial` is the field's value in a new game.
+  void operator()(const char* name, int& field, int initial = 0);
+  void operator()(const char* name, double& field, double initial = 0);
+  void operator()(const char* name, bool& field, bool initial = false);
+  void operator()(const char* name, std::string& field, const char* initial = "");
+
+  // A list is empty in a new game, and when it is absent. Entries that are not objects are skipped.
+  template <typename Item>
+  void operator()(const char* name, std::vector<Item>& list) {
+    if (job_ != Job::kRead) {
+      NuvrelCommon::SetArrayForDictionary(name, job_ == Job::kWrite ? ToArray(list) : JsonArray(),
+                                          *target_);
+      return;
+    }
+    list.clear();
+    const JsonArray* array = NuvrelCommon::GetArrayFromDictionary(name, *source_);
+    if (!array) return;
+    for (const JsonValue& entry : *array) {
+      if (const auto* members = entry.As<Dictionary>()) Read(list.emplace_back(), *members);
+    }
+  }
+
+ private:
+  enum class Job { kWriteDefaults, kRead, kWrite };
+
+  FieldVisitor(Job job, const Dictionary* source, Dictionary* target)
+      : job_(job), source_(source), target_(target) {}
+
+  template <typename Field>
+  void Visit(const char* name, Field& field, const Field& initial, auto get, auto set);
+
+  Job job_;
+  const Dictionary* source_;
+  Dictionary* target_;
+};
+
+}  // namespace grim
