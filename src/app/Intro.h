@@ -22,6 +22,9 @@ class Intro : public Layer {
 
   void Init() override;
 
+ protected:
+  void OnEnter() override;
+
  private:
   // The splash, and the ways out.
   void ShowCompanyLogo();
@@ -30,7 +33,8 @@ class Intro : public Layer {
   static void GoMainDirect();
 
   // Consent.
-  void AskForConsent();
+  using Step = void (Intro::*)();
+  static Step StepAfterSplash();
   void MakeGDPRPopup();
   void MakeKRPopup();
   Sprite& OpenConsent(std::string_view sound);

@@ -1,5 +1,7 @@
 #include "ui/GameHelper.h"
 
+#include "engine/Engine.h"
+
 namespace grim {
 
 GameHelper& GameHelper::getInstance() {
@@ -18,5 +20,14 @@ void GameHelper::ResetRunState() {
 }
 
 bool GameHelper::CheckTagShowing(const Node* node, int tag) { return node && node->Child(tag); }
+
+void GameHelper::RemoveFromPopupParent(int tag) {
+  if (pPopupParent) pPopupParent->RemoveChild(tag);
+}
+
+void GameHelper::ForgetPopups() {
+  bPopupShow = bMsgPopupShow = bPauseShow = false;
+  Engine::Get().Resume();
+}
 
 }  // namespace grim

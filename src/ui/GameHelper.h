@@ -30,7 +30,13 @@ class GameHelper {
   void ResetRunState();
   // On a new calendar day, counts it and pays the daily package.
   void CheckDay();
+
   static bool CheckTagShowing(const Node* node, int tag);
+  void RemoveFromPopupParent(int tag);
+  // Clears the three popup flags and resumes the engine. It removes nothing.
+  void ForgetPopups();
+  // `pMainLayer` while `bMainScene` is set; else null.
+  Node* MainScene() const;
 
   // Toasts. They take no part in the popup flags.
   void ToastPopup(Node* parent, const std::string& text, Seconds hold, bool clearCover);
@@ -59,8 +65,9 @@ class GameHelper {
   void PauseLeft(const Node& sender);
   void PauseRight();
   void GoReview();
-  void GoCrossGame();
-  void GoFinishClose();
+  static void GoCrossGame();
+  static void GoFinishClose();
+  static void RestartMainScene();
 
   // The settings popup.
   void SettingPopup(Node* parent);

@@ -1,5 +1,6 @@
 #include "ui/Layout.h"
 
+#include "common/Constants.h"
 #include "common/NuvrelCommon.h"
 
 namespace grim {
@@ -25,6 +26,8 @@ void PriceLine(Node& parent, std::shared_ptr<Node> icon, float iconY, std::share
                float amountY) {
   CentredRow(parent, 5, {{std::move(icon), iconY}, {std::move(amount), amountY}});
 }
+
+Size DesignSize() { return NuvrelCommon::IsX() ? DESIGN_SIZE_X : DESIGN_SIZE; }
 
 float OnTallScreen(float extra) { return NuvrelCommon::IsX() ? extra : 0; }
 

@@ -42,6 +42,8 @@ void CentredRow(Node& parent, float gap, const std::vector<RowItem>& items);
 void PriceLine(Node& parent, std::shared_ptr<Node> icon, float iconY, std::shared_ptr<Node> amount,
                float amountY);
 
+// The design area of the layout in use.
+Size DesignSize();
 // What the tall-screen layout adds to a height: `extra` there, 0 on an ordinary screen.
 float OnTallScreen(float extra);
 

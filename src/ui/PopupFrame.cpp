@@ -38,6 +38,10 @@ void PlaceInCorner(Menu& menu, std::shared_ptr<Button> button) {
   menu.Add(std::move(button), {.at = {menu.Width() + 17, menu.Height() + 10}, .anchor = kTopRight});
 }
 
+std::shared_ptr<Button> ScreenButton(Button::Handler handler) {
+  return PictureButton("blank_bg.png", "blank_bg.png", std::move(handler));
+}
+
 std::shared_ptr<Button> CloseButton(Button::Handler handler) {
   return PictureButton("btn_close.png", std::move(handler));
 }

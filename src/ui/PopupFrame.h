@@ -23,6 +23,8 @@ Menu& AddNoticeFrame(Node& parent, int z, const std::string& message, float font
 void PlaceAtFoot(Menu& menu, std::shared_ptr<Button> button);
 void PlaceInCorner(Menu& menu, std::shared_ptr<Button> button);
 
+// An invisible button as large as the screen.
+std::shared_ptr<Button> ScreenButton(Button::Handler handler);
 // The cross for a panel's corner.
 std::shared_ptr<Button> CloseButton(Button::Handler handler);
 // A picture button with `label` in its middle.

@@ -14,10 +14,12 @@ inline constexpr int TAG_OFF_MARK = 9;
 inline constexpr int TAG_SUB_POPUP = 10;
 inline constexpr int TAG_MAIN_POPUP = 11;
 inline constexpr int TAG_SHOP_POPUP = 138;
+inline constexpr int TAG_ACHIEVE_POPUP = 323;
 
 // A scrolling list, and the layer that holds its rows.
 inline constexpr int TAG_SCROLL_LAYER = 131;
 inline constexpr int TAG_DUNGEON_LAYER = 132;
+inline constexpr int TAG_ACHIEVE_ROW = 140;  // Plus the achievement's number.
 
 // The action that moves a battle background.
 inline constexpr int TAG_BG_SPEED = 1;

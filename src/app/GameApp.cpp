@@ -1,0 +1,132 @@
+#include "app/GameApp.h"
+
+#include <algorithm>
+
+#include "app/Intro.h"
+#include "common/Constants.h"
+#include "common/NuvrelCommon.h"
+#include "data/CoolTimeManager.h"
+#include "data/MoneyManager.h"
+#include "data/MonsterManager.h"
+#include "data/QuestManager.h"
+#include "data/Records.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Store.h"
+#include "services/AdManager.h"
+#include "services/ServerHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/Layout.h"
+#include "ui/Widgets.h"
+
+namespace grim {
+namespace {
+
+// Height over width. A screen that is this squat gets borders; a taller one is filled.
+constexpr float kTallestWithBorders = 1.5f;
+
+// Must run before a design size is set, while the visible size is still the screen's.
+void FitToScreen(Engine& engine) {
+  const Size screen = engine.VisibleSize();
+  const float ratio = NuvrelCommon::getInstance().fScreenRatio = screen.height / screen.width;
+  const Size design = DesignSize();
+  const Size resources = NuvrelCommon::IsX() ? RESOURCE_SIZE_X : RESOURCE_SIZE;
+  engine.SetDesignSize(design,
+                       ratio <= kTallestWithBorders ? FitPolicy::kShowAll : FitPolicy::kExactFit);
+  Device().assets.SetContentScale(
+      std::min(resources.height / design.height, resources.width / design.width));
+}
+
+template <typename Record>
+void LoadAfresh(std::unique_ptr<Record>& record, const char* key) {
+  record = std::make_unique<Record>(key);
+  record->LoadData();
+}
+
+void CreditTimeAway() {
+  CoolTimeManager& timers = CoolTimeManager::getInstance();
+  timers.AdjustCoolTime();
+  Monsters().SetOffLineCoin(timers.GetTimeGap());
+}
+
+}  // namespace
+
+GameApp::GameApp() { Log("START 1"); }
+
+GameApp& GameApp::Current() { return dynamic_cast<GameApp&>(Engine::Get().GetApplication()); }
+
+SurfaceAttributes GameApp::InitSurfaceAttributes() const {
+  return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool GameApp::StartUp() {
+  Engine& engine = Engine::Get();
+  if (!engine.HasWindow()) engine.OpenWindow("My Game");
+  Device().assets.SetSearchPaths({"hd"});
+  engine.SetFrameInterval(1.0s / 60);
+  NuvrelCommon::getInstance().strScreenShotImgPath = "screenshot.png";
+  NuvrelCommon::InitSound();
+  FitToScreen(engine);
+
+  InitSetting();
+  Helper().MakeUserId();
+  CreditTimeAway();
+  engine.RunScene(Intro::createScene());
+  return true;
+}
+
+void GameApp::InitSetting() {
+  LoadAfresh(Helper().pGameHelperData, HELPER_DATA_KEY);
+  Helper().ResetRunState();
+  LoadAfresh(CoolTimeManager::getInstance().pCoolTimeData, COOLTIME_DATA_KEY);
+  CoolTimeManager::getInstance().AdjustCoolTime();
+  LoadAfresh(MoneyManager::getInstance().pMoneyData, MONEY_DATA_KEY);
+  LoadAfresh(AdManager::getInstance().pAdData, AD_DATA_KEY);
+  AdManager::getInstance().ResetRunState();
+  LoadAfresh(QuestManager::getInstance().pQuestData, QUEST_DATA_KEY);
+  LoadAfresh(Monsters().pMonsterData, MONSTER_DATA_KEY);
+  Monsters().nGiftImgNum = 1;
+  bInitDone = true;
+}
+
+void GameApp::SaveDataAll() {
+  // Coins spent and the monster that they bought must never be stored apart.
+  const Store::Batch asOne(Device().store);
+  Settings().SaveData();
+  Timers().SaveData();
+  Money().SaveData();
+  Ads().SaveData();
+  Quests().SaveData();
+  Progress().SaveData();
+}
+
+void GameApp::EnterBackground() {
+  CoolTimeManager::getInstance().SaveLastPrevTime();
+  SaveDataAll();
+  ServerHelper::getInstance().InsertUserData();
+  Engine::Get().StopFrameLoop();
+  NuvrelCommon::SetLocalPush(Monsters().GetPushTimeForOffline(), Text("push_ment"),
+                             OFFLINE_PUSH_ID);
+  Engine::Get().Pause();
+  Device().audio.PauseEffects();
+  Device().audio.PauseMusic();
+}
+
+void GameApp::EnterForeground() {
+  Engine::Get().StartFrameLoop();
+  Engine::Get().Resume();
+  if (!bInitDone) return;
+  // Its reply, or the lack of one, credits the time away.
+  ServerHelper::getInstance().GetCurrentServerTime();
+  if (Settings().bSound) {
+    Device().audio.ResumeEffects();
+    Device().audio.ResumeMusic();
+  }
+  GameHelper& helper = Helper();
+  const bool backFromHostScreen = helper.bGoogleScreen || helper.bVideoPlaying;
+  if (!backFromHostScreen) helper.bPauseShow = false;
+}
+
+}  // namespace grim

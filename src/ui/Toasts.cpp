@@ -1,0 +1,90 @@
+// GameHelper's toasts: messages that remove themselves.
+
+#include "engine/Engine.h"
+#include "ui/GameHelper.h"
+#include "ui/Layout.h"
+#include "ui/Motions.h"
+#include "ui/PopupFrame.h"
+#include "ui/Widgets.h"
+
+namespace grim {
+namespace {
+
+constexpr Size kTextBox{480, 100};
+constexpr Seconds kFade = 0.3s;
+constexpr int kPanelOrder = 10000;
+
+Sprite& AddToastCover(Node& parent, std::string_view file, int tag, int z) {
+  parent.RemoveChild(tag);
+  const Vec2 middle = Engine::Get().VisibleSize().At(kCentre);
+  return parent.Add(Picture(file), {.at = middle, .z = z, .tag = tag});
+}
+
+Sprite& AddToastPanel(Node& cover, float lift) {
+  auto& panel = CentreIn(cover, Picture("Warning_bg.png"), {0, lift}, kPanelOrder);
+  panel.SetTag(TAG_TOAST);
+  return panel;
+}
+
+// The panel shows at once, fades out with its text after `fade` + `hold`, and calls `close`.
+void ShowBriefly(Node& panel, Seconds hold, Seconds fade, std::function<void()> close) {
+  panel.CascadeOpacity();
+  panel.Run(Sequence(Wait(fade + hold), FadeOut(fade), Call(std::move(close))));
+}
+
+void RemoveToast(int tag) {
+  if (Node* scene = Helper().MainScene()) scene->RemoveChild(tag);
+  Helper().RemoveFromPopupParent(tag);
+}
+
+}  // namespace
+
+void GameHelper::ToastPopup(Node* parent, const std::string& text, Seconds hold, bool clearCover) {
+  if (!parent) return;
+  pPopupParent = parent;
+  auto& cover = AddToastCover(*parent, clearCover ? "blank_bg.png" : "Black_blank_bg.png",
+                              TAG_TOAST, Z_TOAST);
+  PlaceAt(AddMenu(cover, 1), ScreenButton([this] { ToastClose2(); }), {});
+
+  auto& panel = AddToastPanel(cover, 267);
+  CentreIn(panel, TextLabel(text, Boxed(Scaled(18), kTextBox, {{90, 90, 0}, 1})));
+  ShowBriefly(panel, hold, kFade, [this, &cover] {
+    ToastClose();
+    // That takes the oldest toasts. Behind a pile of hints, this cover would dim the screen for
+    // good.
+    cover.Remove();
+  });
+}
+
+void GameHelper::TutoToastPopup(Node& parent, const std::string& text, Seconds hold, float y) {
+  pPopupParent = &parent;
+  auto& panel =
+      parent.Add(Picture("tuto_bg.png"), {.at = {Engine::Get().VisibleSize().width / 2, y},
+                                          .anchor = kBottomCentre,
+                                          .z = Z_TOAST,
+                                          .tag = TAG_TOAST});
+  CentreIn(panel, TextLabel(text, Boxed(Scaled(18), kTextBox, {{40, 0, 0}, 1})))
+      .Run(Bob(2, 1s, 1s));
+  ShowBriefly(panel, hold, kFade, [this] { ToastClose(); });
+}
+
+void GameHelper::ToastClose() { RemoveToast(TAG_TOAST); }
+
+void GameHelper::ToastClose2() { ToastClose(); }
+
+void GameHelper::ToastPopup2(Node* parent, const std::string& text, Seconds hold) {
+  if (!parent) return;
+  pPopupParent = parent;
+  auto& cover = AddToastCover(*parent, "Black_blank_bg.png", TAG_TOAST_SUB, Z_TOAST_SUB);
+  auto& panel = AddToastPanel(cover, 80);
+  CentreIn(panel, TextLabel(text, Boxed(Scaled(14), {360, 76})));
+  ShowBriefly(panel, hold, 0.2s, [this] { ToastClose3(); });
+}
+
+void GameHelper::ToastPopup3(Node* parent, const std::string& text, Seconds hold) {
+  ToastPopup2(parent, text, hold);
+}
+
+void GameHelper::ToastClose3() { RemoveToast(TAG_TOAST_SUB); }
+
+}  // namespace grim
