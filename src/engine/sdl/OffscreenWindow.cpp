@@ -15,7 +15,8 @@ void KeepDriverLoaded() {
 
 SdlRenderer& OffscreenWindow::GetRenderer() {
   if (!CreatedRenderer()) {
-    StartVideo("offscreen");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    StartVideo();
     KeepDriverLoaded();
     Create("", pixels_, SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED);
   }

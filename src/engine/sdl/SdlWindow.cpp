@@ -7,26 +7,16 @@
 #include "engine/Log.h"
 #include "engine/sdl/Owned.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/Subsystem.h"
 
 namespace engine {
-namespace {
 
-[[noreturn]] void Fail(std::string_view what) {
-  throw DisplayError(
-      fmt::format("cannot {} ({}); start the game from a graphical desktop", what, SDL_GetError()));
-}
-
-struct Video {
-  Video() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("find a display");
-  }
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
-}  // namespace
+DisplayError::DisplayError(std::string_view attempt, std::string_view reason)
+    : runtime_error(fmt::format("Cannot {} ({}). Start the game from a graphical desktop.", attempt,
+                                reason)) {}
 
 struct SdlWindow::State {
-  std::optional<Video> video;
+  std::optional<Subsystem> video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> device;
   std::unique_ptr<SdlRenderer> renderer;
@@ -47,10 +37,9 @@ Rect SdlWindow::ScreenArea() const {
   return {{std::floor(border.x), std::floor(border.y)}, screen};
 }
 
-void SdlWindow::StartVideo(const char* driver) {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-  state_->video.emplace();
+void SdlWindow::StartVideo() {
+  if (!state_->video.emplace(SDL_INIT_VIDEO).IsStarted())
+    throw DisplayError("find a display", SDL_GetError());
 }
 
 void SdlWindow::Create(const std::string& title, Size size, unsigned windowFlags,
@@ -59,9 +48,9 @@ void SdlWindow::Create(const std::string& title, Size size, unsigned windowFlags
   state_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                                         static_cast<int>(size.height), windowFlags));
-  if (!Handle()) Fail("open a window");
+  if (!Handle()) throw DisplayError("open a window", SDL_GetError());
   state_->device.reset(SDL_CreateRenderer(Handle(), -1, rendererFlags));
-  if (!Device()) Fail("draw in the window");
+  if (!Device()) throw DisplayError("draw in the window", SDL_GetError());
   state_->renderer = std::make_unique<SdlRenderer>(*Device(), typesetter_);
 
   SDL_RendererInfo info{};

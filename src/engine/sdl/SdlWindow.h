@@ -15,7 +15,8 @@ class SdlTypesetter;
 
 // There is nothing to draw on. The message is one line that tells the player what to do.
 class DisplayError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
+ public:
+  DisplayError(std::string_view attempt, std::string_view reason);
 };
 
 // What the window on the desktop and the one in memory share: a portrait screen, letterboxed in
@@ -34,8 +35,8 @@ class SdlWindow : public Window {
  protected:
   explicit SdlWindow(SdlTypesetter& typesetter);
 
-  // These two throw `DisplayError`. Without a `driver`, SDL looks for a display.
-  void StartVideo(const char* driver);
+  // These two throw `DisplayError`.
+  void StartVideo();
   void Create(const std::string& title, Size size, unsigned windowFlags, unsigned rendererFlags);
 
   // Null until `Create`.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/Desktop.h"
+#include "engine/Geometry.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class DesktopWindow;
+class Engine;
+
+// Feeds the engine the window's events and paces its frames. From its construction on, SIGINT and
+// SIGTERM close the window instead of ending the process.
+class DesktopLoop final : public Desktop {
+ public:
+  DesktopLoop(Engine& engine, DesktopWindow& window);
+
+  // Returns when the window is closed, with the application in the background.
+  void Run();
+
+  bool OpenUrl(const std::string& url) override;
+  bool SetClipboard(const std::string& text) override;
+  void Quit() override;
+  void SetTick(std::function<void()> tick) override { tick_ = std::move(tick); }
+
+ private:
+  using FrameClock = std::chrono::steady_clock;
+
+  void PlayFrame();
+  void RestWhileMinimised();
+  void TakeEvents();
+  void Handle(const SDL_Event& event);
+  void Press(Vec2 point);
+  Vec2 DesignPoint(int pointerX, int pointerY) const;
+
+  Engine& engine_;
+  DesktopWindow& window_;
+  std::function<void()> tick_;
+  FrameClock::time_point lastFrame_;
+  FrameClock::time_point nextFrame_;
+};
+
+}  // namespace engine
