@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/Namespace.h"
@@ -11,11 +12,15 @@
 #include "engine/Sprite.h"
 #include "scenes/main/MainTags.h"
 #include "scenes/main/battle/BattleItems.h"
+#include "scenes/main/popup/PopupOffer.h"
 
 namespace grim {
 
 struct MonsterItem;
+struct Reward;
 class TopLayer;
+
+enum ShopTab : std::uint8_t { SHOP_TAB_RESEARCH, SHOP_TAB_GOODS };
 
 // The game proper: the monster list above, the board below, and the popups, battles and shop that
 // open over them. Each group of operations lives in the folder named beside it. Handlers that take
@@ -34,6 +39,10 @@ class Main : public Layer {
   // Whether the board's and the list's buttons must stay silent: a popup or a battle is up.
   bool IsBusy() const;
   void EnableListScroll(bool enable);
+
+  // Money. Both keep the heads-up boxes up to date; gems that are not there are not spent.
+  void Grant(const Reward& reward);
+  bool SpendGems(int price);
 
   // The four main buttons.
   void MadeMainBtn();
@@ -95,18 +104,30 @@ class Main : public Layer {
   void MonsterSpeedControll(Node& runner, MonsterItem& item);
   void SpeedUpReal();
 
-  // popup/: the frame and its buttons. Opening is refused while any popup is up.
+  // popup/: the frame and its buttons. Opening is refused while any popup is up, and for an offer
+  // whose video is out.
   void ShowPopupForMain(POPUP_TYPE type, const MonsterItem* item = nullptr);
+  bool IsPopupUp() const;
+  PopupOffer LastOffer() const;
   void EnablePopBtn();
   void ClosePopupForMain();
   void LeftButtonMain();
   void RightButtonMain();
-  void GetReward(bool watchedVideo);
   void MakeAdRewardBlock(Node& panel);
   void GetRewardFromAd();
 
+  // popup/: paying. `GetReward` pays the popup opened last.
+  void GetReward(bool watchedVideo);
+  // An offer that was closed, or whose video was skipped: a prize is still paid, a gift revealed.
+  void PassOver(const PopupOffer& offer);
+  // The video is over: settles the offer that started it.
+  void SettleVideo(bool watched);
+
   // popup/: who opens it.
   void NewMonsterDoing(Node& picture, int monsterId);
+  // Once a second: when nothing else is under way, offers again what was earned and never
+  // collected.
+  void OfferOwedReward();
   void MonsterEvolution(const Node& sender);
   void SpeedUpBoost();
   void ShowFreeGemDevil();
@@ -140,12 +161,15 @@ class Main : public Layer {
 
   // shop/: the popup, research, the dark angel and the packages.
   void ShowItemNShopOpen();
+  void ReopenShop(ShopTab tab);
   void ShowItemList();
   void ShowShopList();
   void CloseShop();
   void MakeItemList(Node& panel);
   void ResearchUpgrade();
   void ResearchUpgradeReal();
+  // Applies a research that is paid for and still rolling, if there is one.
+  void FinishResearch();
   void TouchGemToDevil();
   void MakeShopList(Node& panel);
   void BuyUpgradeDarkAngel();
@@ -180,6 +204,7 @@ class Main : public Layer {
   POPUP_TYPE nPopupType = POPUP_NONE;
   int nPopupMonId = 0;
   bool bPopBtnLock = false;  // Its buttons are still fading in.
+  std::optional<PopupOffer> offerOnVideo;
   int nRouletteSlot = 0;
   int nLoseCnt = 0;
   int nShareHintCnt = 0;
@@ -205,7 +230,7 @@ class Main : public Layer {
 
   // The shop.
   bool bShopOpen = false;
-  std::uint8_t nShopTab = 0;
+  ShopTab nShopTab = SHOP_TAB_RESEARCH;
   bool bResearchDoing = false;
   int nResearchType = -1;  // The kind picked last, whose lamp stays lit; -1 for none.
 };

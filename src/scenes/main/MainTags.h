@@ -32,6 +32,10 @@ inline constexpr int TAG_BTN_LABEL = 313;
 inline constexpr int TAG_SPEED_LABEL = 315;
 inline constexpr int TAG_SPEED_INFO = 316;
 
+// On the popups' panels.
+inline constexpr int TAG_RESEARCH_LAMP = 100;  // Plus the research's kind.
+inline constexpr int TAG_AD_REWARD_BLOCK = 200;
+
 // Actions that more than one part of the scene looks for.
 inline constexpr int TAG_ACT_FRAMES = 121;
 inline constexpr int TAG_ACT_WALK = 122;
