@@ -1,0 +1,165 @@
+// What each kind of main popup pays, and what is left to do when its offer is not taken.
+
+#include <utility>
+
+#include "app/GameApp.h"
+#include "common/Saturate.h"
+#include "data/QuestManager.h"
+#include "data/Records.h"
+#include "data/Rewards.h"
+#include "data/Tutorial.h"
+#include "scenes/main/Main.h"
+#include "scenes/main/Notices.h"
+#include "scenes/main/popup/PopupKinds.h"
+
+namespace grim {
+namespace {
+
+// One payment: who pays, for what, and whether a video was watched to its end for it.
+struct Payout {
+  Main& scene;
+  PopupOffer offer;
+  bool watchedVideo = false;
+
+  void Pay(const Reward& shown) const { scene.Grant(PaidReward(shown, offer.type, watchedVideo)); }
+  void Confirm() const { RewardToast(watchedVideo ? 2.5s : 1.5s); }
+};
+
+void ClearAchievement(std::optional<int> achievement) {
+  if (achievement) QuestManager::getInstance().ClearAchieve(*achievement);
+}
+
+void PayNewMonster(const Payout& payout) {
+  Main& scene = payout.scene;
+  ClearAchievement(MonsterAchievement(payout.offer.monsterId));
+  MonsterItem* item = Monsters().GetMonsterItem(payout.offer.monsterId);
+  if (!item || item->bReward) return;
+
+  item->bReward = true;
+  payout.Pay(NewMonsterReward(*item));
+  scene.RebuildBlock(item->nMonId);
+  scene.RebuildEvolvedBlocks();
+
+  // The step is saved with the reward: one without the other would leave the tutorial stuck.
+  const bool endsLesson = TutorialStep() == TUTO_MERGE;
+  if (endsLesson) Settings().tuto_num = TUTO_MAKE_AGAIN;
+  GameApp::SaveDataAll();
+  if (endsLesson) return scene.MakeSocksBtn();
+  payout.Confirm();
+}
+
+void Evolve(const Payout& payout) {
+  Main& scene = payout.scene;
+  MonsterItem* item = Monsters().GetMonsterItem(payout.offer.monsterId);
+  if (!item) return;
+
+  item->bEvolution = true;
+  item->Value *= EvolutionFactor(item->nMonId);
+  scene.RebuildBlock(item->nMonId);
+  Node* ending = scene.pDungeonLayer ? scene.pDungeonLayer->Child(TAG_ENDING_BLOCK) : nullptr;
+  if (ending && Monsters().bAllMonsterEvolution()) scene.MakeEndingBlock(*ending);
+  scene.ShowPopupForMain(POPUP_EVOLUTION_DONE, item);
+}
+
+// Puts the monster where the gift box is drawn.
+void RevealGift(Main& scene, int placeId, const MonsterItem* item) {
+  Node* sprite = scene.PlaceSprite(placeId);
+  if (sprite && item) Monsters().MakeMonsterPlace(*sprite, *item, PlaceEntry::kPop, false);
+}
+
+void GradeUp(const Payout& payout) {
+  const int placeId = payout.offer.giftPlaceId;
+  const MonsterItem* item = GradeUpOf(payout.offer.monsterId);
+  PlaceItem* place = Monsters().GetPlaceItem(placeId);
+  if (!item || !place || !payout.scene.PlaceSprite(placeId)) return;
+
+  place->nMonId = item->nMonId;
+  place->bFull = true;
+  place->bGift = false;
+  RevealGift(payout.scene, placeId, item);
+}
+
+void Boost(const Payout& payout) {
+  StartSpeedBoost();
+  payout.scene.DecoSpeedBoost();
+  payout.scene.UpdateSpeedLabel();
+  payout.scene.SpeedUpReal();
+}
+
+void PayOfflineCoins(const Payout& payout) {
+  payout.Pay(OfflineReward());
+  Progress().nSecForOffline = 0;
+  Progress().OFFLINE_Money = 0;
+  Progress().bOFFLINE_go = false;
+  payout.Confirm();
+}
+
+void PayRoulettePrize(const Payout& payout) {
+  payout.Pay(RouletteReward(payout.scene.nRouletteSlot));
+  payout.Confirm();
+}
+
+void SpinRoulette(const Payout& payout) {
+  Main& scene = payout.scene;
+  scene.nRouletteSlot = DrawRouletteSlot();
+  // If something opened during the video there is no room for the result: the prize comes as it is.
+  if (scene.IsPopupUp()) return PayRoulettePrize({scene, {POPUP_BONUS_RESULT}});
+  scene.ShowPopupForMain(POPUP_BONUS_RESULT);
+}
+
+void FinishBattleLesson(Main& scene, bool won) {
+  if (won) {
+    Settings().tuto_num = TUTO_OPEN;
+    scene.RefreshBlock(2);
+  } else {
+    scene.ClearHints();
+    scene.PointAtBattle();
+  }
+}
+
+void PayWave(const Payout& payout) {
+  Main& scene = payout.scene;
+  scene.CloseBattle();
+  const bool won = scene.bBattleWin;
+  const int wave = Progress().bBattleCnt;
+  if (won) ClearAchievement(WaveAchievement(wave));
+  payout.Pay(WaveReward(wave, won));
+  if (won) Increment(Progress().bBattleCnt);
+  scene.UpdateWaveLabel();
+
+  if (TutorialStep() == TUTO_BATTLE) return FinishBattleLesson(scene, won);
+  payout.Confirm();
+}
+
+void Fulfil(const Payout& payout) {
+  switch (payout.offer.type) {
+    case POPUP_NEW_MONSTER: return PayNewMonster(payout);
+    case POPUP_EVOLUTION: return Evolve(payout);
+    case POPUP_GRADE_UP: return GradeUp(payout);
+    case POPUP_SPEED_BOOST: return Boost(payout);
+    case POPUP_OFFLINE_BONUS: return PayOfflineCoins(payout);
+    case POPUP_BONUS: return SpinRoulette(payout);
+    case POPUP_BONUS_RESULT: return PayRoulettePrize(payout);
+    case POPUP_BATTLE_RESULT: return PayWave(payout);
+    default: return;
+  }
+}
+
+}  // namespace
+
+void Main::GetReward(bool watchedVideo) { Fulfil({*this, LastOffer(), watchedVideo}); }
+
+void Main::PassOver(const PopupOffer& offer) {
+  if (KindOf(offer.type).IsPrize()) Fulfil({*this, offer});
+  if (offer.type == POPUP_GRADE_UP)
+    RevealGift(*this, offer.giftPlaceId, Monsters().GetMonsterItem(offer.monsterId));
+}
+
+void Main::SettleVideo(bool watched) {
+  const std::optional<PopupOffer> offer = std::exchange(offerOnVideo, std::nullopt);
+  if (!offer) return;
+  if (!watched) return PassOver(*offer);
+  Fulfil({*this, *offer, true});
+}
+
+}  // namespace grim

@@ -1,0 +1,97 @@
+#include "services/AdManager.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "common/HostMethods.h"
+#include "common/NuvrelCommon.h"
+#include "common/Singleton.h"
+#include "data/Rewards.h"
+#include "scenes/main/Main.h"
+#include "ui/GameHelper.h"
+
+namespace grim {
+namespace {
+
+constexpr std::array kRewardFlags{
+    &AdManager::bVideoRewardNewMonster, &AdManager::bVideoRewardOffer,
+    &AdManager::bVideoRewardSpare,      &AdManager::bVideoRewardGradeUp,
+    &AdManager::bVideoRewardWave,       &AdManager::bVideoRewardOffline,
+    &AdManager::bVideoRewardBonus};
+
+constexpr int kMostFullAdsCounted = 8'999'999;
+
+bool SaysYes(const HostMethod& method) { return NuvrelCommon::StringToInt(CallHost(method)) == 1; }
+
+// Clears the flags, and answers whether a reward was waiting.
+bool TakeRewardFlags(AdManager& ads) {
+  bool any = false;
+  for (const auto flag : kRewardFlags) any |= std::exchange(ads.*flag, false);
+  return any;
+}
+
+void StartNetworksOnce(AdManager& ads, const HostMethod& method) {
+  if (!std::exchange(ads.bInitAd, true)) CallHost(method);
+}
+
+}  // namespace
+
+AdManager& AdManager::getInstance() { return CreateOnFirstUse(pAdManagerInstance_); }
+
+void AdManager::ResetRunState() { *this = {.pAdData = std::move(pAdData)}; }
+
+bool AdManager::HasVideoAd() { return SaysYes(host::HasVideoAd); }
+
+void AdManager::ShowVideoAd(int n) {
+  if (n == 0) return;
+  ++nVideoReqCnt;
+  bVideoFinished = false;
+  Helper().bVideoPlaying = true;
+  CallHost(host::ShowVideoAd, std::to_string(nAdType));
+}
+
+void AdManager::GetVideoRewardStatus() {
+  bVideoRewarded = CallHost(host::GetVideoRewardStatus) == "1";
+}
+
+void AdManager::FinishRewardVideo() { bVideoFinished = CallHost(host::FinishRewardVideo) == "1"; }
+
+void AdManager::CheckVideoReward() {
+  if (!Helper().bVideoPlaying) return;
+  GetVideoRewardStatus();
+  FinishRewardVideo();
+  if (!bVideoFinished) return;
+
+  Main* scene = Helper().bMainScene ? Helper().pMainLayer.Get() : nullptr;
+  if (TakeRewardFlags(*this) && scene) {
+    // Counted first: the reward may open a popup that shows the count.
+    if (bVideoRewarded) CountWatchedVideo();
+    scene->SettleVideo(bVideoRewarded);
+  }
+  Helper().bVideoPlaying = false;
+  NuvrelCommon::ResumeBackGround();
+  bVideoRewarded = bVideoFinished = false;
+}
+
+void AdManager::ShowFullAdForAfterGame() {
+  if (!bShowFullAdForGame) return;
+  int& count = pAdData->nAdcnt;
+  count = count < kMostFullAdsCounted ? count + 1 : 1;
+  ShowFullAd(1);
+  bShowFullAdForGame = false;
+}
+
+void AdManager::RefreshFullAd() {
+  if (bShowFullAdForGame) RefreshAd(1);
+}
+
+void AdManager::InitAd() { StartNetworksOnce(*this, host::InitAd); }
+
+void AdManager::InitAdForPaid() { StartNetworksOnce(*this, host::InitAdForPaid); }
+
+void AdManager::SetAd() { InitAdForPaid(); }
+
+bool AdManager::HasUnitAds() { return SaysYes(host::HasUnitAds); }
+
+}  // namespace grim
