@@ -95,7 +95,7 @@ class Database {
 
     // With a write-ahead log, a commit that survives a power cut costs one sync instead of four.
     Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 100");
-    Run("BEGIN IMMEDIATE; COMMIT");
+    Run("DELETE FROM store WHERE false");  // Fails if the file takes no writes.
     FoldLogOnClosing(true);
     return entries;
   }
