@@ -51,7 +51,8 @@ std::shared_ptr<Button> CompanyButton(const char* name, std::string_view link) {
 
 std::shared_ptr<Button> TermsButton(const std::string& name, std::string_view link) {
   const std::string text = "(필수)" + name + "\n(터치하면 확인 가능합니다.)";
-  return LabelledButton("KrService_Bt.png", TextLabel(text, Boxed(18, {285, 68})), Opens(link));
+  // Any larger, and the last word of the longer name drops to a line of its own.
+  return LabelledButton("KrService_Bt.png", TextLabel(text, Boxed(17, {285, 68})), Opens(link));
 }
 
 void AddPair(Menu& menu, float y, std::shared_ptr<Node> left, std::shared_ptr<Node> right) {

@@ -16,7 +16,7 @@ namespace grim {
 namespace {
 
 constexpr Size kView{394, 230};
-constexpr float kViewY = 34;
+constexpr float kViewY = 40;
 constexpr float kRowGap = 2;
 
 // Stacks a row for each achievement on the layer, the first on top, and sizes the layer to them.
@@ -54,6 +54,7 @@ void QuestManager::ShowQuestAchieveList(Node* parent) {
   auto& cover = CentreIn(*parent, Picture("Black_blank_bg.png"), {}, Z_NOTIFY_POPUP);
   cover.SetTag(TAG_ACHIEVE_POPUP);
   auto& panel = CentreIn(cover, Picture("QuestBg.png"));
+  CentreAcross(panel, TextLabel(Text("achievement", "Achievement"), {Scaled(22)}), 301);
   AddMenu(panel).Add(PictureButton("Popup_X.png", [this] { CloseQuestAchieveList(); }),
                      {.at = {panel.Width() - 5, panel.Height() - 5}, .anchor = kTopRight});
 
