@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace grim {
+
+// No value when it is not a file that can be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// Answers whether it worked. Whatever happens, the file holds its old content or all of the new.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace grim
