@@ -22,6 +22,9 @@ class ServerHelper {
   void RequestServer(std::string url, std::string body, std::string tag);
   void onHttpRequestCompleted(const HttpReply& reply);
   void ControllServerData(const std::string& tag, long code, const std::string& body);
+
+  // Tells the player that the clock has jumped, and plays a video that pays nothing.
+  static void WarnOfClockAbuse();
 };
 
 }  // namespace grim

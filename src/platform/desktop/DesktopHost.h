@@ -38,6 +38,7 @@ class DesktopHost final : public HostActivity {
 
  private:
   using Arguments = std::span<const HostArgument>;
+  using Text = std::string_view;
   enum class Video { kNone, kPlaying, kSkipped, kWatched };
 
   // Each group says how its methods are answered.
@@ -46,7 +47,8 @@ class DesktopHost final : public HostActivity {
   void OfferVideos();
   void OfferPlayGames();
   void OfferCloud();
-  template <typename Handler>
+  // The handler gets the leading arguments that `Parameters` lists. A bool is answered as "1" or "0".
+  template <typename... Parameters, typename Handler>
   void On(const HostMethod& method, Handler handler);
   void Always(const HostMethod& method, std::string answer = "");
 
@@ -67,7 +69,7 @@ class DesktopHost final : public HostActivity {
   LocalProfile profile_;
   Reminders reminders_;
   Video video_ = Video::kNone;
-  std::string download_;
+  std::string download_;  // Empty before the first.
   std::unordered_map<const HostMethod*, std::function<std::string(Arguments)>> handlers_;
 };
 

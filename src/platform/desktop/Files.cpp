@@ -38,6 +38,10 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return std::move(content).str();
 }
 
+engine::Dictionary ReadJsonFile(const fs::path& file) {
+  return engine::ParseJson(ReadFile(file).value_or("")).value_or(engine::Dictionary());
+}
+
 bool ReplaceFile(const fs::path& file, std::string_view content) {
   const fs::path draft = fs::path(file) += ".new";
   if (Write(draft, content) && rename(draft.c_str(), file.c_str()) == 0) {

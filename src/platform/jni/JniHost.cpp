@@ -9,7 +9,7 @@
 namespace grim {
 namespace {
 
-constexpr HostMethod kGetActivity{"Get_Activity", "()Ljava/lang/Object;", "", true};
+constexpr HostMethod kGetActivity{ACTIVITY_ACCESSOR, "()Ljava/lang/Object;", "", true};
 
 // The game's thread never returns to Java, so nothing else would release its local references.
 struct Release {

@@ -1,0 +1,210 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <fmt/chrono.h>
+
+#include "common/Constants.h"
+#include "common/HostMethods.h"
+#include "common/NuvrelCommon.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "platform/desktop/Files.h"
+
+namespace grim {
+namespace {
+
+constexpr auto kCloudFile = "cloud.json";
+constexpr auto kYes = "1";
+constexpr auto kNo = "0";
+
+std::tm LocalTime() {
+  const std::time_t now = Device().clock.Now();
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+// A handler's result as the text that the game expects.
+template <typename Handler, typename... Args>
+std::string Answer(const Handler& handler, const Args&... arguments) {
+  using Result = std::invoke_result_t<Handler, Args...>;
+  if constexpr (std::is_void_v<Result>) {
+    handler(arguments...);
+    return "";
+  } else if constexpr (std::is_same_v<Result, bool>) {
+    return handler(arguments...) ? kYes : kNo;
+  } else {
+    return std::string(handler(arguments...));
+  }
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Desktop& desktop, Setup setup)
+    : desktop_(desktop),
+      setup_(std::move(setup)),
+      texts_(setup_.textFolder, setup_.locale.language),
+      profile_(setup_.dataFolder / "profile.json") {
+  OfferTexts();
+  OfferDevice();
+  OfferVideos();
+  OfferPlayGames();
+  OfferCloud();
+  desktop_.SetTick([this] { DeliverReminders(); });
+}
+
+DesktopHost::~DesktopHost() { desktop_.SetTick({}); }
+
+std::optional<std::string> DesktopHost::Call(const HostMethod& method, Arguments arguments) {
+  const auto handler = handlers_.find(&method);
+  if (handler == handlers_.end()) return std::nullopt;
+  return handler->second(arguments);
+}
+
+template <typename... Parameters, typename Handler>
+void DesktopHost::On(const HostMethod& method, Handler handler) {
+  handlers_[&method] = [handler](Arguments arguments) {
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+      return Answer(handler, std::get<Parameters>(arguments[Index])...);
+    }(std::index_sequence_for<Parameters...>());
+  };
+}
+
+void DesktopHost::Always(const HostMethod& method, std::string answer) {
+  handlers_[&method] = [answer = std::move(answer)](Arguments) { return answer; };
+}
+
+void DesktopHost::OfferTexts() {
+  const Locale& locale = setup_.locale;
+  Always(host::GetPreferredLanguage, locale.Tag());
+  Always(host::GetPreferredLanguageDteail, locale.Tag());
+  Always(host::GetISOCountry, locale.country.empty() ? host::GetISOCountry.fallback : locale.country);
+  On<Text, Text>(host::getStringFromKey,
+                 [this](Text key, Text fallback) { return texts_.Get(key, fallback); });
+  // Saves stay readable, for whoever wants to look inside.
+  On<Text>(host::Encode_data, [](Text plain) { return plain; });
+  On<Text>(host::Decode_data, [](Text encoded) { return encoded; });
+}
+
+void DesktopHost::OfferDevice() {
+  On<Text>(host::OpenURL, [this](Text url) { OpenLink(std::string(url)); });
+  On<Text>(host::ShareSNS, [this](Text text) { Share(std::string(text)); });
+  On(host::showLoading, [this] { screens_.ShowLoading(); });
+  On(host::hideLoading, [this] { screens_.HideLoading(); });
+  On(host::getDayMMdd, [] { return fmt::format("{:%m%d}", LocalTime()); });
+  On(host::getTimeHHMM, [] { return fmt::format("{:%H%M}", LocalTime()); });
+  On(host::GoFinishClose, [this] { desktop_.Quit(); });
+  On<Text, int, int>(host::showLocalNotification, [this](Text text, int delay, int id) {
+    reminders_.Schedule(id, Device().clock.Now() + delay, std::string(text));
+  });
+  On<int>(host::cancelLocalNotification, [this](int id) { reminders_.Cancel(id); });
+  Always(host::isAppExisted, kNo);
+  Always(host::AndroidPermission);
+}
+
+void DesktopHost::OfferVideos() {
+  Always(host::InitAd);
+  Always(host::InitAdForPaid);
+  Always(host::Data_OK);
+  Always(host::HasUnitAds, kNo);
+  Always(host::HasVideoAd, kYes);
+  On(host::ShowVideoAd, [this] { PlayVideo(); });
+  On(host::GetVideoRewardStatus, [this] { return video_ == Video::kWatched; });
+  On(host::FinishRewardVideo,
+     [this] { return video_ == Video::kWatched || video_ == Video::kSkipped; });
+}
+
+void DesktopHost::OfferPlayGames() {
+  Always(host::SetUserId);
+  On(host::GetGoogleIdFromJava,
+     [this] { return profile_.IsSignedIn() ? profile_.Id() : host::kNothing; });
+  On(host::isSignInGooglePlus, [this] { return profile_.IsSignedIn(); });
+  On(host::GooglePlusLogIn, [this] { SignIn(); });
+  Always(host::isLoginCallDone, kYes);
+  On(host::GooglePlusLogOut, [this] { profile_.SignOut(); });
+  On<Text>(host::AchievementsClear, [this](Text id) { profile_.Unlock(std::string(id)); });
+  On<Text>(host::RecordScore, [this](Text score) {
+    profile_.RecordScore(NuvrelCommon::StringToInt(std::string(score)));
+  });
+  On(host::ShowLeaderboard, [this] { ShowBestScore(); });
+  On(host::ShowAchievements, [this] { ShowAchievements(); });
+  Always(host::IsVideoRecordEnable, kNo);
+  On(host::StartVideoRecordGoogle,
+     [this] { screens_.ShowNotice("host_recording", "host_recording_none"); });
+}
+
+void DesktopHost::OfferCloud() {
+  On<Text>(host::SaveDataForCloud, [this](Text snapshot) { Upload(snapshot); });
+  On(host::LoadDataForCloud, [this] { Download(); });
+  On(host::CheckLoadDataForCloud, [this] { return !download_.empty(); });
+  On(host::LoadDataSuccess, [this] { return download_.empty() ? host::kNothing : download_; });
+}
+
+void DesktopHost::OpenLink(const std::string& url) {
+  if (url.empty()) {
+    screens_.ShowNotice("host_link", "host_link_unset");
+  } else if (!desktop_.OpenUrl(url)) {
+    screens_.ShowNotice("host_link", "host_link_failed", url);
+  }
+}
+
+void DesktopHost::Share(const std::string& text) {
+  screens_.ShowNotice("share",
+                      desktop_.SetClipboard(text) ? "host_share_done" : "host_share_failed");
+}
+
+void DesktopHost::DeliverReminders() {
+  for (const std::string& text : reminders_.TakeDue(Device().clock.Now())) {
+    setup_.notify(texts_["app_name"], text);
+  }
+}
+
+void DesktopHost::PlayVideo() {
+  if (video_ == Video::kPlaying) return;
+  video_ = Video::kPlaying;
+  screens_.PlayVideo([this](bool watched) { video_ = watched ? Video::kWatched : Video::kSkipped; });
+}
+
+void DesktopHost::SignIn() {
+  profile_.SignIn();
+  screens_.ShowNotice("host_profile", "host_signed_in");
+}
+
+void DesktopHost::ShowAchievements() {
+  std::vector<HostScreens::Row> rows;
+  for (const char* id : ACHIEVEMENT_IDS) {
+    const bool earned = profile_.HasUnlocked(id);
+    rows.push_back({texts_[fmt::format("achieve{}", rows.size() + 1)],
+                    earned ? texts_["host_earned"] : "", earned});
+  }
+  screens_.ShowList("achievement", rows);
+}
+
+void DesktopHost::ShowBestScore() {
+  const int best = profile_.BestScore();
+  const std::string value =
+      best > 0 ? fmt::format("{} {}", texts_["monster"], best) : texts_["host_best_none"];
+  screens_.ShowList("leaderboard", {{texts_["host_best"], value, best > 0}});
+}
+
+void DesktopHost::Upload(std::string_view snapshot) {
+  if (ReplaceFile(setup_.dataFolder / kCloudFile, snapshot)) {
+    screens_.ShowNotice("save_cloud", "host_cloud_saved", kCloudFile);
+  } else {
+    screens_.ShowNotice("save_cloud", "host_cloud_failed");
+  }
+}
+
+void DesktopHost::Download() {
+  const std::filesystem::path file = setup_.dataFolder / kCloudFile;
+  download_ = ReadFile(file).value_or("");
+  if (ParseJson(download_)) return screens_.ShowLoading();
+
+  download_ = host::kNothing;
+  if (std::error_code error; std::filesystem::exists(file, error)) {
+    screens_.ShowNotice("load_cloud", "host_cloud_damaged", kCloudFile);
+  } else {
+    screens_.ShowNotice("load_cloud", "host_cloud_none");
+  }
+}
+
+}  // namespace grim
