@@ -10,6 +10,7 @@
 #include "data/MonsterManager.h"
 #include "data/QuestManager.h"
 #include "data/Records.h"
+#include "data/TimeAway.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -43,12 +44,6 @@ template <typename Record>
 void LoadAfresh(std::unique_ptr<Record>& record, const char* key) {
   record = std::make_unique<Record>(key);
   record->LoadData();
-}
-
-void CreditTimeAway() {
-  CoolTimeManager& timers = CoolTimeManager::getInstance();
-  timers.AdjustCoolTime();
-  Monsters().SetOffLineCoin(timers.GetTimeGap());
 }
 
 }  // namespace

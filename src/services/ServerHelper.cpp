@@ -103,9 +103,10 @@ void ServerHelper::InsertUserData() {
   if (!Helper().bServerOk) return;
   RequestServer(
       ServerAddress() + "QelInsertData.php",
-      fmt::format("userid={}&stage={}&battle={}&gem={}&devil={}&removead=2&vippackage={:d}&u_date={}",
-                  UserIdForForm(), Progress().nMaxOpenMonster, Progress().bBattleCnt, Money().nCash,
-                  Money().nDevil, Money().HasDailyPackage(), Device().clock.Now()),
+      fmt::format(
+          "userid={}&stage={}&battle={}&gem={}&devil={}&removead=2&vippackage={:d}&u_date={}",
+          UserIdForForm(), Progress().nMaxOpenMonster, Progress().bBattleCnt, Money().nCash,
+          Money().nDevil, Money().HasDailyPackage(), Device().clock.Now()),
       kUpload);
 }
 

@@ -62,10 +62,10 @@ void Open(GameHelper& helper, Node* parent, const ServicePopup& popup) {
   if (!parent || helper.bPopupShow) return;
   helper.pPopupParent = parent;
   auto& cover = AddCover(*parent, TAG_GOOGLE_POPUP, Z_GOOGLE_POPUP);
-  auto& panel = cover.Add(Picture("popup_setting.png"),
-                          {.at = {Engine::Get().VisibleSize().width / 2, 265},
-                           .anchor = kBottomCentre,
-                           .z = Z_GOOGLE_POPUP});
+  auto& panel =
+      cover.Add(Picture("popup_setting.png"), {.at = {Engine::Get().VisibleSize().width / 2, 265},
+                                               .anchor = kBottomCentre,
+                                               .z = Z_GOOGLE_POPUP});
   CentreAcross(panel,
                TextLabel(popup.title, {.size = Scaled(popup.titleSize), .colour = kTitleColour}),
                271);

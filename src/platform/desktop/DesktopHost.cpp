@@ -65,7 +65,8 @@ void DesktopHost::On(const HostMethod& method, Handler handler) {
   handlers_[&method] = [handler](Arguments arguments) {
     return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
       return Answer(handler, std::get<Parameters>(arguments[Index])...);
-    }(std::index_sequence_for<Parameters...>());
+    }
+    (std::index_sequence_for<Parameters...>());
   };
 }
 
@@ -77,7 +78,8 @@ void DesktopHost::OfferTexts() {
   const Locale& locale = setup_.locale;
   Always(host::GetPreferredLanguage, locale.Tag());
   Always(host::GetPreferredLanguageDteail, locale.Tag());
-  Always(host::GetISOCountry, locale.country.empty() ? host::GetISOCountry.fallback : locale.country);
+  Always(host::GetISOCountry,
+         locale.country.empty() ? host::GetISOCountry.fallback : locale.country);
   On<Text, Text>(host::getStringFromKey,
                  [this](Text key, Text fallback) { return texts_.Get(key, fallback); });
   // Saves stay readable, for whoever wants to look inside.
@@ -161,7 +163,8 @@ void DesktopHost::DeliverReminders() {
 void DesktopHost::PlayVideo() {
   if (video_ == Video::kPlaying) return;
   video_ = Video::kPlaying;
-  screens_.PlayVideo([this](bool watched) { video_ = watched ? Video::kWatched : Video::kSkipped; });
+  screens_.PlayVideo(
+      [this](bool watched) { video_ = watched ? Video::kWatched : Video::kSkipped; });
 }
 
 void DesktopHost::SignIn() {

@@ -47,7 +47,8 @@ class DesktopHost final : public HostActivity {
   void OfferVideos();
   void OfferPlayGames();
   void OfferCloud();
-  // The handler gets the leading arguments that `Parameters` lists. A bool is answered as "1" or "0".
+  // The handler gets the leading arguments that `Parameters` lists. A bool is answered as "1" or
+  // "0".
   template <typename... Parameters, typename Handler>
   void On(const HostMethod& method, Handler handler);
   void Always(const HostMethod& method, std::string answer = "");

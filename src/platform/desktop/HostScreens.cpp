@@ -55,7 +55,7 @@ std::shared_ptr<Node> ListRow(const HostScreens::Row& row, float height) {
 }
 
 void AddStars(Node& sky) {
-  constexpr Vec2 kStars[]{{34, 196}, {78, 150},  {48, 92},   {104, 206}, {92, 58},
+  constexpr Vec2 kStars[]{{34, 196},  {78, 150},  {48, 92},   {104, 206}, {92, 58},
                           {280, 200}, {342, 178}, {304, 132}, {348, 84},  {286, 56}};
   for (int index = 0; const Vec2 at : kStars) {
     const Seconds beat = 0.4s + 0.13s * (index % 4);
@@ -69,10 +69,11 @@ void AddCountingMoon(Node& sky, int seconds) {
   sky.Add(Disc(150, kGold), {.at = at, .opacity = 40})
       .Run(Forever(Sequence(ScaleTo(1.12f, 0.15s), ScaleTo(1.0f, 0.85s))));
   auto& moon = sky.Add(Disc(120, kGold), {.at = at});
-  auto& count = moon.Add(Words(std::to_string(seconds), 68, moon.GetSize(), kNight),
-                         {.at = moon.Middle()});
+  auto& count =
+      moon.Add(Words(std::to_string(seconds), 68, moon.GetSize(), kNight), {.at = moon.Middle()});
   for (int left = 1; left < seconds; ++left) {
-    count.Run(After(Seconds(seconds - left), [&count, left] { count.SetText(std::to_string(left)); }));
+    count.Run(
+        After(Seconds(seconds - left), [&count, left] { count.SetText(std::to_string(left)); }));
   }
 }
 
