@@ -50,13 +50,6 @@ void AddTitles(Node& backdrop) {
   CentreIn(banner, TextLabel(Text("app_name", "Grimbleton"), {25}), {0, 5});
 }
 
-void WarnOfChangedClock() {
-  Engine::Get().ShowMessageBox(Text("abusing_time"), Text("warning_title"));
-  if (!AdManager::HasVideoAd()) return;
-  NuvrelCommon::PauseBackGround();
-  AdManager::getInstance().ShowVideoAd(1);
-}
-
 }  // namespace
 
 std::shared_ptr<Scene> Intro::createScene() {
@@ -99,7 +92,7 @@ void Intro::ShowTitleScreen() {
 }
 
 void Intro::GoMainReal() {
-  if (Helper().bTimeAbuse) WarnOfChangedClock();
+  if (Helper().bTimeAbuse) ServerHelper::WarnOfClockAbuse();
   if (!std::exchange(bGoMain, true)) GoMainDirect();
 }
 

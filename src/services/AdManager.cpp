@@ -9,6 +9,7 @@
 #include "common/Singleton.h"
 #include "data/Rewards.h"
 #include "scenes/main/Main.h"
+#include "services/HostSaysYes.h"
 #include "ui/GameHelper.h"
 
 namespace grim {
@@ -21,8 +22,6 @@ constexpr std::array kRewardFlags{
     &AdManager::bVideoRewardBonus};
 
 constexpr int kMostFullAdsCounted = 8'999'999;
-
-bool SaysYes(const HostMethod& method) { return NuvrelCommon::StringToInt(CallHost(method)) == 1; }
 
 // Clears the flags, and answers whether a reward was waiting.
 bool TakeRewardFlags(AdManager& ads) {
@@ -41,7 +40,7 @@ AdManager& AdManager::getInstance() { return CreateOnFirstUse(pAdManagerInstance
 
 void AdManager::ResetRunState() { *this = {.pAdData = std::move(pAdData)}; }
 
-bool AdManager::HasVideoAd() { return SaysYes(host::HasVideoAd); }
+bool AdManager::HasVideoAd() { return HostSaysYes(host::HasVideoAd); }
 
 void AdManager::ShowVideoAd(int n) {
   if (n == 0) return;
@@ -86,12 +85,20 @@ void AdManager::RefreshFullAd() {
   if (bShowFullAdForGame) RefreshAd(1);
 }
 
+void AdManager::RemoveAds() {
+  HideBannerAd(1);
+  HideMiddleAd();
+  SetFullAdForGame(false);
+  pAdData->Ad_Show_Ok = false;
+  pAdData->SaveData();
+}
+
 void AdManager::InitAd() { StartNetworksOnce(*this, host::InitAd); }
 
 void AdManager::InitAdForPaid() { StartNetworksOnce(*this, host::InitAdForPaid); }
 
 void AdManager::SetAd() { InitAdForPaid(); }
 
-bool AdManager::HasUnitAds() { return SaysYes(host::HasUnitAds); }
+bool AdManager::HasUnitAds() { return HostSaysYes(host::HasUnitAds); }
 
 }  // namespace grim

@@ -28,6 +28,8 @@ class AdManager {
   void SetFullAdForGame(bool due) { bShowFullAdForGame = due; }
   void ShowFullAdForAfterGame();
   void RefreshFullAd();
+  // What the remove-ads package does. It is saved at once.
+  void RemoveAds();
 
   // Starting the networks.
   void InitAd();

@@ -1,13 +1,9 @@
 #include "common/HostMethods.h"
-#include "common/NuvrelCommon.h"
+#include "services/HostSaysYes.h"
 #include "ui/GameHelper.h"
 
 namespace grim {
 namespace {
-
-bool HostSaysYes(const HostMethod& question) {
-  return NuvrelCommon::StringToInt(CallHost(question)) == 1;
-}
 
 // Closes the popup that the request came from, and starts a sign-in unless the player is signed in
 // already. Answers whether it started one.

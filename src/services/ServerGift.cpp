@@ -3,6 +3,7 @@
 #include "common/NuvrelCommon.h"
 #include "common/Saturate.h"
 #include "data/Records.h"
+#include "data/ShopPrices.h"
 #include "engine/Engine.h"
 #include "scenes/main/Main.h"
 #include "services/AdManager.h"
@@ -51,12 +52,7 @@ void GrantRemoveAds() {
     if (Main* main = Helper().pMainLayer) main->BuyPackage1Done();
     return;
   }
-  AdManager& ads = AdManager::getInstance();
-  ads.HideBannerAd(1);
-  ads.HideMiddleAd();
-  ads.SetFullAdForGame(false);
-  Ads().Ad_Show_Ok = false;
-  Ads().SaveData();
+  AdManager::getInstance().RemoveAds();
   Engine::Get().ShowMessageBox(Text("iap_done"), Text("notify"));
 }
 
@@ -66,8 +62,8 @@ void GrantDailyPackage() {
     return;
   }
   Money().nDaily = MoneyData::kDailyPackageOwned;
-  Money().AddGems(100);
-  Money().AddDevils(100);
+  Money().AddGems(kDailyGrant.gems);
+  Money().AddDevils(kDailyGrant.devils);
   Engine::Get().ShowMessageBox(Text("daily_reward"), Text("notify"));
 }
 

@@ -13,12 +13,7 @@
 namespace grim {
 
 void Main::BuyPackage1Done() {
-  AdManager& ads = AdManager::getInstance();
-  ads.HideBannerAd(1);
-  ads.HideMiddleAd();
-  ads.SetFullAdForGame(false);
-  Ads().Ad_Show_Ok = false;
-  Ads().SaveData();
+  AdManager::getInstance().RemoveAds();
   FinishResearch();
   GameApp::SaveDataAll();
 
