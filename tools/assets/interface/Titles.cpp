@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "creatures/Creatures.h"
 #include "interface/Interface.h"
 #include "interface/Plates.h"
 #include "kit/Motif.h"
@@ -52,9 +55,33 @@ void Wordmark(Canvas& canvas) {
   Stamp(canvas, prop::Flame, dot, 1.7);
 }
 
+// A monster in a group picture; a negative scale turns it to face left.
+struct Sitter {
+  int monster;
+  Point feet;
+  double scale;
+};
+
+void PaintSitter(Canvas& canvas, const Sitter& sitter) {
+  const auto scope = canvas.At(sitter.feet);
+  canvas.Scale(sitter.scale, std::abs(sitter.scale));
+  DrawMonster(canvas, sitter.monster, {});
+}
+
+void PaintOnLawn(Canvas& canvas, const std::vector<Sitter>& sitters) {
+  for (const Sitter& sitter : sitters) {
+    const double size = std::abs(sitter.scale);
+    canvas.Fill(Ellipse(sitter.feet - Point{0, 3}, 32 * size, 6 * size), kInk.Alpha(0.35));
+    PaintSitter(canvas, sitter);
+  }
+}
+
 void PaintTitle(Canvas& canvas) {
-  Stamp(canvas, prop::Bat, {372, 62}, 1.2, 14);
-  Stamp(canvas, prop::Bat, {58, 56}, 0.8, -18);
+  Stamp(canvas, prop::Bat, {404, 52}, 0.9, 14);
+  Stamp(canvas, prop::Bat, {40, 50}, 0.7, -18);
+  for (const Sitter& sitter : {Sitter{28, {136, 112}, 1.1}, {27, {222, 96}, 1.25}, {40, {312, 120}, -1.2}}) {
+    PaintSitter(canvas, sitter);
+  }
   Stamp(canvas, Wordmark, {220, 172}, 0.94);
 }
 
@@ -77,15 +104,15 @@ void NightDisc(Canvas& canvas, const Path& outline, Box box) {
 void PaintLogo(Canvas& canvas) {
   const Box badge = BoxAround({150, 86}, 160, 160);
   NightDisc(canvas, RoundedRect(badge, 80), badge);
-  Stamp(canvas, prop::Headstone, {142, 140}, 1.7, -4);
-  Stamp(canvas, prop::JackOLantern, {180, 146}, 1);
+  Stamp(canvas, prop::Headstone, {134, 140}, 1.7, -4);
+  DrawMonster(canvas, 1, {178, 148}, 0.62);
   Stamp(canvas, Wordmark, {150, 222}, 0.62);
 }
 
 void PaintWindowIcon(Canvas& canvas) {
   const Box box = canvas.box().Inset(5);
   NightDisc(canvas, RoundedRect(box, 26), box);
-  Stamp(canvas, prop::JackOLantern, {64, 110}, 2.3);
+  DrawMonster(canvas, 9, {64, 113}, 1.25);
 }
 
 void PaintTitleScreen(Canvas& canvas) {
@@ -95,9 +122,11 @@ void PaintTitleScreen(Canvas& canvas) {
   Cloud(canvas, {450, 120}, 1, kLilac.Alpha(0.25));
   Town(canvas, 590, 11);
   Churchyard(canvas, 625);
-  Hill(canvas, 840, 12, Darker(kDeepTeal, 0.35), 9);
-  Stamp(canvas, prop::LampPost, {48, 790}, 1.9);
-  Stamp(canvas, prop::Headstone, {452, 790}, 1.6, 6);
+  PaintOnLawn(canvas, {{52, {122, 656}, 1.1}, {45, {396, 656}, -1.15}, {1, {210, 660}, 0.95}, {10, {302, 660}, -1}});
+Hill(canvas, 840, 12, Darker(kDeepTeal, 0.35), 9);
+  Stamp(canvas, prop::LampPost, {56, 812}, 1.8);
+  Stamp(canvas, prop::Headstone, {474, 770}, 1.6, 6);
+PaintOnLawn(canvas, {{59, {440, 800}, -1.05}});
   Stamp(canvas, prop::GraveCross, {96, 884}, 1.6, -8);
   Stamp(canvas, prop::JackOLantern, {420, 880}, 1.7);
   Stamp(canvas, prop::JackOLantern, {470, 892}, 1.1, 8);
@@ -111,7 +140,10 @@ void PaintSharePicture(Canvas& canvas) {
   Moon(canvas, {256, 130}, 100, kMoon);
   Town(canvas, 370, 11);
   Churchyard(canvas, 405);
-  Stamp(canvas, Wordmark, {256, 170});
+  PaintOnLawn(canvas, {{52, {152, 452}, 1.2}, {45, {362, 452}, -1.25}, {1, {66, 496}, 1.2}, {59, {448, 498}, -1.25}, {9, {256, 498}, 1.7}});
+Fireflies(canvas, {0, 340, 512, 170}, 14, 5);
+const auto title = canvas.At({36, 22});
+PaintTitle(canvas);
 }
 
 }  // namespace
