@@ -62,9 +62,8 @@ struct Picture {
 };
 
 // Without pixels when the file is missing or broken.
-Picture LoadFrame(const Animation& animation, int index) {
-  const auto path = fmt::format("{}/{}{:0{}}.png", GRIMBLETON_ASSET_DIR, animation.stem,
-                                animation.first + index, animation.digits);
+Picture Load(const std::string& name) {
+  const std::string path = GRIMBLETON_ASSET_DIR "/" + name;
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
   const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
   if (!file) return {};
@@ -72,6 +71,11 @@ Picture LoadFrame(const Animation& animation, int index) {
                      SDL_FreeSurface);
   const auto* pixels = static_cast<const SDL_Color*>(rgba->pixels);
   return {{rgba->w, rgba->h}, {pixels, pixels + rgba->w * rgba->h}};
+}
+
+Picture LoadFrame(const Animation& animation, int index) {
+  return Load(
+      fmt::format("{}{:0{}}.png", animation.stem, animation.first + index, animation.digits));
 }
 
 void ExpectPlayable(const Animation& animation) {
@@ -121,6 +125,20 @@ TEST(Animations, Effects) {
       {.stem = "explosion_1_", .first = 0, .count = 8, .digits = 2},
       {.stem = "electricity_", .first = 0, .count = 32, .digits = 2},
   });
+}
+
+// The ground scrolls as two copies side by side, so its last column of pixels meets its first.
+TEST(Animations, GroundsScrollWithoutASeam) {
+  for (const char* name : {"Bg_Game_01_ground.png", "Bg_Game_02_ground.png"}) {
+    const Picture ground = Load(name);
+    ASSERT_FALSE(ground.IsBlank()) << name;
+    const auto [width, height] = ground.size;
+    const auto light = [](SDL_Color c) { return (c.r + c.g + c.b) / 3 * c.a / 255; };
+    for (int y = 0; y < height; ++y) {
+      ASSERT_NEAR(light(ground.pixels[y * width]), light(ground.pixels[(y + 1) * width - 1]), 12)
+          << name << " at row " << y;
+    }
+  }
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ void PaintOnLawn(Canvas& canvas, const std::vector<Sitter>& sitters) {
 void PaintTitle(Canvas& canvas) {
   Stamp(canvas, prop::Bat, {404, 52}, 0.9, 14);
   Stamp(canvas, prop::Bat, {40, 50}, 0.7, -18);
-  for (const Sitter& sitter : {Sitter{28, {136, 112}, 1.1}, {27, {222, 96}, 1.25}, {40, {312, 120}, -1.2}}) {
+  for (const Sitter& sitter :
+       {Sitter{28, {136, 112}, 1.1}, {27, {222, 96}, 1.25}, {40, {312, 120}, -1.2}}) {
     PaintSitter(canvas, sitter);
   }
   Stamp(canvas, Wordmark, {220, 172}, 0.94);
@@ -112,7 +113,7 @@ void PaintLogo(Canvas& canvas) {
 void PaintWindowIcon(Canvas& canvas) {
   const Box box = canvas.box().Inset(5);
   NightDisc(canvas, RoundedRect(box, 26), box);
-  DrawMonster(canvas, 9, {64, 113}, 1.25);
+  DrawMonster(canvas, 27, {64, 115}, 1.35);
 }
 
 void PaintTitleScreen(Canvas& canvas) {
@@ -122,11 +123,14 @@ void PaintTitleScreen(Canvas& canvas) {
   Cloud(canvas, {450, 120}, 1, kLilac.Alpha(0.25));
   Town(canvas, 590, 11);
   Churchyard(canvas, 625);
-  PaintOnLawn(canvas, {{52, {122, 656}, 1.1}, {45, {396, 656}, -1.15}, {1, {210, 660}, 0.95}, {10, {302, 660}, -1}});
-Hill(canvas, 840, 12, Darker(kDeepTeal, 0.35), 9);
+  PaintOnLawn(canvas, {{52, {122, 656}, 1.1},
+                       {45, {396, 656}, -1.15},
+                       {1, {210, 660}, 0.95},
+                       {10, {302, 660}, -1}});
+  Hill(canvas, 840, 12, Darker(kDeepTeal, 0.35), 9);
   Stamp(canvas, prop::LampPost, {56, 812}, 1.8);
   Stamp(canvas, prop::Headstone, {474, 770}, 1.6, 6);
-PaintOnLawn(canvas, {{59, {440, 800}, -1.05}});
+  PaintOnLawn(canvas, {{59, {440, 800}, -1.05}});
   Stamp(canvas, prop::GraveCross, {96, 884}, 1.6, -8);
   Stamp(canvas, prop::JackOLantern, {420, 880}, 1.7);
   Stamp(canvas, prop::JackOLantern, {470, 892}, 1.1, 8);
@@ -140,10 +144,14 @@ void PaintSharePicture(Canvas& canvas) {
   Moon(canvas, {256, 130}, 100, kMoon);
   Town(canvas, 370, 11);
   Churchyard(canvas, 405);
-  PaintOnLawn(canvas, {{52, {152, 452}, 1.2}, {45, {362, 452}, -1.25}, {1, {66, 496}, 1.2}, {59, {448, 498}, -1.25}, {9, {256, 498}, 1.7}});
-Fireflies(canvas, {0, 340, 512, 170}, 14, 5);
-const auto title = canvas.At({36, 22});
-PaintTitle(canvas);
+  PaintOnLawn(canvas, {{52, {152, 452}, 1.2},
+                       {45, {362, 452}, -1.25},
+                       {1, {66, 496}, 1.2},
+                       {59, {448, 498}, -1.25},
+                       {81, {256, 500}, 1.6}});
+  Fireflies(canvas, {0, 340, 512, 170}, 14, 5);
+  const auto title = canvas.At({36, 22});
+  PaintTitle(canvas);
 }
 
 }  // namespace
