@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <future>
 #include <thread>
+
+#include "harness/LoopbackServer.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,6 @@ using testing::IsEmpty;
 class HttpClientTest : public testing::Test {
  protected:
   HttpClientTest() {
-    setenv("no_proxy", "127.0.0.1", 1);
     server_.Post("/echo", [](const Request& request, Response& response) {
       response.body = request.get_header_value("Content-Type") + " " + request.body;
     });
@@ -33,16 +32,8 @@ class HttpClientTest : public testing::Test {
         return false;
       });
     });
-    server_.Post("/stall", [released = release_.get_future().share()](const Request&, Response&) {
-      released.wait();
-    });
-    base = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-    listener_ = std::jthread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~HttpClientTest() override {
-    release_.set_value();
-    server_.stop();
+    server_.Post("/stall", [this](const Request&, Response&) { server_.Stall(); });
+    base = server_.Start();
   }
 
   void Send(HttpClient& client, std::string url, std::string tag, std::string body = "") {
@@ -62,9 +53,7 @@ class HttpClientTest : public testing::Test {
 
  private:
   const std::thread::id mainThread_ = std::this_thread::get_id();
-  std::promise<void> release_;
-  httplib::Server server_;
-  std::jthread listener_;
+  harness::LoopbackServer server_;
 };
 
 TEST_F(HttpClientTest, PostsAFormAndHandsOverTheReplyOnceWhenAsked) {

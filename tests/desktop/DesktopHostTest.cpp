@@ -1,0 +1,272 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "common/Constants.h"
+#include "common/HostMethods.h"
+#include "engine/Application.h"
+#include "engine/Dialog.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "harness/Rig.h"
+#include "harness/TempFolder.h"
+
+namespace grim {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const fs::path kTextFolder = fs::path(GRIMBLETON_ASSET_DIR) / "text";
+
+struct FakeDesktop : Desktop {
+  bool OpenUrl(const std::string& url) override { return opened = url, works; }
+  bool SetClipboard(const std::string& text) override { return clipboard = text, works; }
+  void Quit() override { quit = true; }
+  void SetTick(std::function<void()> newTick) override { tick = std::move(newTick); }
+
+  bool works = true;
+  bool quit = false;
+  std::string opened;
+  std::string clipboard;
+  std::function<void()> tick;
+};
+
+// Stands where the game would, and notes what reaches it.
+struct Bystander : Application {
+  struct Screen : Scene {
+    explicit Screen(std::vector<std::string>& notes) : events(notes) {}
+    Claim OnTouchBegan(const Touch&) override { return events.push_back("touch"), Claim::kNone; }
+    bool OnBackKey() override { return events.push_back("back key"), true; }
+    std::vector<std::string>& events;
+  };
+
+  bool StartUp() override {
+    Engine::Get().SetDesignSize(DESIGN_SIZE, FitPolicy::kExactFit);
+    Engine::Get().RunScene(Make<Screen>(events));
+    return true;
+  }
+  void EnterBackground() override { events.push_back("background"); }
+  void EnterForeground() override { events.push_back("foreground"); }
+  SurfaceAttributes InitSurfaceAttributes() const override { return {}; }
+
+  std::vector<std::string> events;
+};
+
+template <typename T>
+void Collect(const Node& node, std::vector<T*>& found) {
+  for (const auto& child : node.Children()) {
+    if (auto* match = dynamic_cast<T*>(child.get())) found.push_back(match);
+    Collect(*child, found);
+  }
+}
+
+class DesktopHostTest : public testing::Test {
+ protected:
+  DesktopHostTest() {
+    StartHost();
+    rig.Launch();
+  }
+  ~DesktopHostTest() override { HostActivity::Install(nullptr); }
+
+  void StartHost(std::string_view locale = "en_GB.UTF-8") {
+    const auto notify = [this](const std::string& title, const std::string& text) {
+      notified.push_back(title + ": " + text);
+    };
+    HostActivity::Install(&desktopHost.emplace(
+        desktop, DesktopHost::Setup{kTextFolder, folder.Path(), Locale::Parse(locale), notify}));
+  }
+
+  template <typename T>
+  std::vector<T*> OnOverlay() {
+    std::vector<T*> found;
+    Collect(rig.GetEngine().Overlay(), found);
+    return found;
+  }
+  std::vector<std::string> Shown() {
+    std::vector<std::string> shown;
+    for (const Label* label : OnOverlay<Label>()) shown.push_back(label->GetText());
+    return shown;
+  }
+  // Dismisses the one notice that shows, and answers its text.
+  std::string ReadNotice() {
+    const auto dialogs = OnOverlay<Dialog>();
+    if (dialogs.size() != 1) return fmt::format("{} notices", dialogs.size());
+    const std::string text = dialogs[0]->Message();
+    rig.Back();
+    return text;
+  }
+  // What the game's poll would learn: whether the video is over, and whether it paid.
+  static std::string VideoState() {
+    return CallHost(host::FinishRewardVideo) + CallHost(host::GetVideoRewardStatus);
+  }
+  static std::string Download() {
+    CallHost(host::LoadDataForCloud);
+    EXPECT_EQ(CallHost(host::CheckLoadDataForCloud), "1");
+    CallHost(host::hideLoading);
+    return CallHost(host::LoadDataSuccess);
+  }
+
+  const TextTable english{kTextFolder, "en"};
+  harness::TempFolder folder;
+  const fs::path cloudFile = folder.Path() / "cloud.json";
+  FakeDesktop desktop;
+  Bystander game;
+  std::vector<std::string> notified;
+  std::optional<DesktopHost> desktopHost;
+  harness::Rig rig{game, folder.Path()};
+};
+
+TEST_F(DesktopHostTest, AnswersEveryMethodAndHasATextForEveryScreen) {
+  const HostArgument arguments[] = {"", 1, 1};
+  const HostArgument texts[] = {"", ""};
+  for (const HostMethod* method : host::kAllMethods) {
+    std::span<const HostArgument> fitting = texts;
+    if (method == &host::showLocalNotification) fitting = arguments;
+    if (method == &host::cancelLocalNotification) fitting = std::span(arguments).last(1);
+    EXPECT_TRUE(desktopHost->Call(*method, fitting)) << method->name;
+  }
+  EXPECT_THAT(Shown(), Not(Contains(HasSubstr("_"))));
+  EXPECT_TRUE(desktop.quit);
+}
+
+TEST_F(DesktopHostTest, SpeaksTheUsersLanguageAndKeepsTheirTime) {
+  StartHost("ko_KR.UTF-8");
+  EXPECT_EQ(CallHost(host::GetPreferredLanguage), "ko-KR");
+  EXPECT_EQ(CallHost(host::GetISOCountry), "KR");
+  EXPECT_EQ(CallHost(host::getStringFromKey, "monster", "-"), "몬스터");
+  StartHost("C");
+  EXPECT_EQ(CallHost(host::GetISOCountry), "US");
+
+  setenv("TZ", "KST-9", 1);
+  tzset();
+  rig.GetClock().Set(1'709'564'820);  // 4 March 2024, 15:07 in Greenwich.
+  EXPECT_EQ(CallHost(host::getDayMMdd), "0305");
+  EXPECT_EQ(CallHost(host::getTimeHHMM), "0007");
+}
+
+TEST_F(DesktopHostTest, LinksAndSharesSayWhatBecameOfThem) {
+  CallHost(host::OpenURL, "");
+  EXPECT_EQ(ReadNotice(), english["host_link_unset"]);
+  CallHost(host::OpenURL, "https://example.org/a");
+  EXPECT_EQ(desktop.opened, "https://example.org/a");
+  EXPECT_THAT(Shown(), IsEmpty());
+  CallHost(host::ShareSNS, "Boo!", "screenshot.png");
+  EXPECT_EQ(desktop.clipboard, "Boo!");
+  EXPECT_EQ(ReadNotice(), english["host_share_done"]);
+
+  desktop.works = false;
+  CallHost(host::OpenURL, "https://example.org/b");
+  EXPECT_THAT(ReadNotice(), HasSubstr("https://example.org/b"));
+  CallHost(host::ShareSNS, "Boo!", "screenshot.png");
+  EXPECT_EQ(ReadNotice(), english["host_share_failed"]);
+}
+
+TEST_F(DesktopHostTest, ANotificationComesOnceWhenDueUnlessReplacedOrCancelled) {
+  CallHost(host::showLocalNotification, "replaced", 5, 1);
+  CallHost(host::showLocalNotification, "Come back", 60, 1);
+  CallHost(host::showLocalNotification, "cancelled", 5, 2);
+  CallHost(host::cancelLocalNotification, 2);
+  rig.GetClock().Advance(59s);
+  desktop.tick();
+  EXPECT_THAT(notified, IsEmpty());
+  rig.GetClock().Advance(1s);
+  desktop.tick();
+  desktop.tick();
+  EXPECT_THAT(notified, ElementsAre("Grimbleton: Come back"));
+}
+
+TEST_F(DesktopHostTest, AWatchedVideoTakesAllInputAndEarnsItsReward) {
+  CallHost(host::ShowVideoAd, "1");
+  EXPECT_THAT(game.events, IsEmpty()) << "the host must not call the game from inside a call";
+  rig.Tap({20, 20});
+  rig.Run(2.8s);
+  EXPECT_THAT(Shown(), Contains("1"));
+  EXPECT_EQ(VideoState(), "00");
+  rig.Run(0.3s);
+  EXPECT_EQ(VideoState(), "11");
+  EXPECT_THAT(game.events, ElementsAre("background", "foreground"));
+  EXPECT_THAT(Shown(), IsEmpty());
+
+  CallHost(host::ShowVideoAd, "1");
+  EXPECT_EQ(VideoState(), "00") << "the last video's result must not pay for this one";
+}
+
+TEST_F(DesktopHostTest, ASkippedVideoEarnsNothing) {
+  const auto tapSkip = [&] {
+    const Button& skip = *OnOverlay<Button>().at(0);
+    rig.Tap(skip.ToScreen()(skip.Middle()));
+  };
+  for (const std::function<void()>& skip : {std::function(tapSkip), {[&] { rig.Back(); }}}) {
+    game.events.clear();
+    CallHost(host::ShowVideoAd, "1");
+    rig.Run(1s);
+    skip();
+    rig.Run(5s);
+    EXPECT_EQ(VideoState(), "10");
+    EXPECT_THAT(game.events, ElementsAre("background", "foreground"));
+  }
+}
+
+TEST_F(DesktopHostTest, TheProfileOutlivesSigningOutAndRestarting) {
+  EXPECT_EQ(CallHost(host::GetGoogleIdFromJava), host::kNothing);
+  CallHost(host::RecordScore, "12", LEADERBOARD_ID);
+  CallHost(host::GooglePlusLogIn);
+  EXPECT_EQ(ReadNotice(), english["host_signed_in"]);
+  const std::string id = CallHost(host::GetGoogleIdFromJava);
+  EXPECT_NE(id, host::kNothing);
+  CallHost(host::RecordScore, "9", LEADERBOARD_ID);
+  CallHost(host::AchievementsClear, ACHIEVEMENT_IDS[1]);
+
+  StartHost();
+  EXPECT_EQ(CallHost(host::isSignInGooglePlus), "1");
+  CallHost(host::GooglePlusLogOut);
+  StartHost();
+  EXPECT_EQ(CallHost(host::isSignInGooglePlus), "0");
+  CallHost(host::GooglePlusLogIn);
+  rig.Back();
+  EXPECT_EQ(CallHost(host::GetGoogleIdFromJava), id);
+
+  CallHost(host::ShowLeaderboard);
+  EXPECT_THAT(Shown(), Contains("Monster 12"));
+  rig.Back();
+  CallHost(host::ShowAchievements);
+  const std::vector<std::string> shown = Shown();
+  ASSERT_THAT(shown, Contains(english["host_earned"]).Times(1));
+  EXPECT_EQ(*std::prev(std::ranges::find(shown, english["host_earned"])), english["achieve2"]);
+}
+
+TEST_F(DesktopHostTest, TheCloudKeepsItsLastGoodSnapshotAndSaysWhatHappened) {
+  EXPECT_EQ(Download(), host::kNothing);
+  EXPECT_EQ(ReadNotice(), english["host_cloud_none"]);
+
+  CallHost(host::SaveDataForCloud, R"({"save":1})");
+  EXPECT_THAT(ReadNotice(), HasSubstr(english["host_cloud_saved"]));
+  fs::create_symlink("/dev/full", folder.Path() / "cloud.json.new");
+  CallHost(host::SaveDataForCloud, R"({"save":2})");
+  EXPECT_EQ(ReadNotice(), english["host_cloud_failed"]);
+  EXPECT_EQ(Download(), R"({"save":1})");
+  EXPECT_THAT(Shown(), IsEmpty());
+
+  std::ofstream(cloudFile) << "{\"sa";
+  EXPECT_EQ(Download(), host::kNothing);
+  EXPECT_THAT(ReadNotice(), HasSubstr(english["host_cloud_damaged"]));
+}
+
+TEST_F(DesktopHostTest, TheLoadingIndicatorLeavesTheGameItsInput) {
+  CallHost(host::showLoading);
+  CallHost(host::showLoading);
+  EXPECT_THAT(Shown(), ElementsAre(english["host_loading"]));
+  rig.Tap(DESIGN_SIZE.At(kCentre));
+  EXPECT_THAT(game.events, ElementsAre("touch"));
+}
+
+}  // namespace
+}  // namespace grim
