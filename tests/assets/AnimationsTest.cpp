@@ -56,6 +56,15 @@ struct Picture {
   std::vector<SDL_Color> pixels;
 
   bool IsBlank() const { return std::ranges::none_of(pixels, &SDL_Color::a); }
+  bool TouchesAnEdge() const {
+    const auto [width, height] = size;
+    for (int index = 0; index < std::ssize(pixels); ++index) {
+      const int x = index % width, y = index / width;
+      const bool on_edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+      if (on_edge && pixels[index].a > 127) return true;
+    }
+    return false;
+  }
   std::string Bytes() const {
     return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(SDL_Color)};
   }
@@ -103,6 +112,15 @@ void ExpectPlayableAndDistinct(const std::vector<Animation>& animations) {
 }
 
 TEST(Animations, Monsters) { ExpectPlayableAndDistinct(Monsters()); }
+
+TEST(Animations, NoMonsterIsCutOffByItsFrame) {
+  for (const Animation& monster : Monsters()) {
+    for (int index = 0; index < monster.count; ++index) {
+      EXPECT_FALSE(LoadFrame(monster, index).TouchesAnEdge())
+          << monster.stem << monster.first + index;
+    }
+  }
+}
 
 TEST(Animations, EvolutionGlows) {
   ExpectPlayableAndDistinct(Variants("ev", 0, {9, 6, 6, 5, 7, 7, 7, 6, 24, 15, 8}));

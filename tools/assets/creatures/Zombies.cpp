@@ -78,7 +78,7 @@ std::vector<Zombie> Townsfolk() {
       {4,
        {Shambler(kPallor, kSlate, kWine),
         {kFierce, kGroan, kRed},
-        {Collar(kInk).At({2, 1}, 0.9), ZombieHead(kPallor), Crest(kLime).At({2, -1})}}},
+        {Collar(kWine).At({2, 1}, 0.9), ZombieHead(kPallor), Crest(kLime).At({2, -1})}}},
   };
 }
 
@@ -92,8 +92,8 @@ std::vector<Zombie> Bosses() {
       {8,
        {Hulk(kBruise, kWine, kNight),
         {kOdd, kGroan, kRed},
-        {Cape(kSlate).At({0, 4}, 1.05), Ruff(kBone), ZombieHead(kBruise), Monocle(),
-         TopHat(kSlate, kGold).At({0, -1}, 1.1), Shovel().At({1, 0}, 1.1)}}},
+        {Ruff(kBone), ZombieHead(kBruise), Monocle(), TopHat(kSlate, kGold).At({0, -1}, 1.1),
+         Shovel().At({1, 0}, 1.1)}}},
   };
 }
 

@@ -84,6 +84,16 @@ Body Wrapped(Colour linen) {
 }
 
 Body Brute(Colour skin, Colour belly) {
+  const auto draw = [=](Pen& pen) {
+    pen.Solid(Taper({{13, -32}, {23, -27}, {28, -22}}, 11, 9) + Circle({28, -22}, 6),
+              Darker(skin, 0.12));
+    Legs(pen, skin, Darker(skin, 0.2), 9, 12, 9);
+    pen.Marked(Path("M 0 -42 C 26 -42 22 -7 0 -7 C -22 -7 -26 -42 0 -42 Z"), skin,
+               Ellipse({3, -19}, 11, 10), belly);
+    const Point fist = {pen.Swing(2.5) - 23, -14};
+    pen.Solid(Taper({{-14, -32}, {-22, -25}, fist}, 11, 10) + Circle(fist, 6.5), skin);
+    pen.Ink(Path("M -2 2.5 L -2 5.5 M 1.8 2.5 L 1.8 5.5").Moved(fist), 1);
+  };
   return {.gait = Gait::kWalk,
           .skin = skin,
           .head = {3, -44},
@@ -91,66 +101,55 @@ Body Brute(Colour skin, Colour belly) {
           .back = {0, -32},
           .rump = {-15, -13},
           .hand = {29, -22},
-          .draw = [=](Pen& pen) {
-            pen.Solid(Taper({{13, -32}, {23, -27}, {28, -22}}, 11, 9) + Circle({28, -22}, 6),
-                      Darker(skin, 0.12));
-            Legs(pen, skin, Darker(skin, 0.2), 9, 12, 9);
-            pen.Marked(Path("M 0 -42 C 26 -42 22 -7 0 -7 C -22 -7 -26 -42 0 -42 Z"), skin,
-                       Ellipse({3, -19}, 11, 10), belly);
-            const Point fist = {pen.Swing(2.5) - 23, -14};
-            pen.Solid(Taper({{-14, -32}, {-22, -25}, fist}, 11, 10) + Circle(fist, 6.5), skin);
-            pen.Ink(Path("M -2 2.5 L -2 5.5 M 1.8 2.5 L 1.8 5.5").Moved(fist), 1);
-          }};
+          .draw = draw};
 }
 
 Body Shambler(Colour skin, Colour shirt, Colour trousers) {
-  return {
-      .gait = Gait::kWalk,
-      .skin = skin,
-      .head = {2, -50},
-      .back = {-3, -32},
-      .hand = {24, -27},
-      .draw = [=](Pen& pen) {
-        ReachingArm(pen, {5, -30}, Darker(shirt, 0.2), Darker(skin, 0.15), 0.5);
-        Legs(pen, trousers, kBark, 5.5, 17, 7);
-        pen.Marked(
-            Path(
-                "M -9 -37 L 10 -37 L 12 -15 L 8 -12 L 5 -16 L 1 -11 L -3 -15 L -8 -11 L -13 -15 Z"),
-            shirt, Rect({-10, -22, 6, 5}), Darker(shirt, 0.35));
-        ReachingArm(pen, {-4, -26}, shirt, skin, 0);
-      }};
+  const auto draw = [=](Pen& pen) {
+    ReachingArm(pen, {5, -30}, Darker(shirt, 0.2), Darker(skin, 0.15), 0.5);
+    Legs(pen, trousers, kBark, 5.5, 17, 7);
+    pen.Marked(
+        Path("M -9 -37 L 10 -37 L 12 -15 L 8 -12 L 5 -16 L 1 -11 L -3 -15 L -8 -11 L -13 -15 Z"),
+        shirt, Rect({-10, -22, 6, 5}), Darker(shirt, 0.35));
+    ReachingArm(pen, {-4, -26}, shirt, skin, 0);
+  };
+  return {.gait = Gait::kWalk,
+          .skin = skin,
+          .head = {2, -50},
+          .back = {-3, -32},
+          .hand = {24, -27},
+          .draw = draw};
 }
 
 Body Hulk(Colour skin, Colour shirt, Colour trousers) {
-  return {
-      .gait = Gait::kWalk,
-      .skin = skin,
-      .head = {8, -52},
-      .head_scale = 0.78,
-      .back = {-4, -42},
-      .hand = {29, -26},
-      .draw = [=](Pen& pen) {
-        pen.Solid(Taper({{13, -40}, {23, -32}, {28, -26}}, 11, 9) + Circle({28, -26}, 6),
-                  Darker(skin, 0.15));
-        Legs(pen, trousers, kBark, 9, 15, 11);
-        const Path trunk(
-            "M -2 -55 C 18 -55 24 -34 21 -22 C 19 -7 -18 -7 -21 -22 C -26 -36 -22 -55 -2 -55 Z");
-        pen.Marked(trunk, skin, Rect({-26, -15, 52, 8}), trousers);
-        {
-          const auto inside = pen.canvas().Inside(trunk);
-          pen.Solid(Path("M -30 -60 L 30 -60 L 30 -28 L 17 -25 L 13 -29 L 8 -24 L 2 -28 L -3 -23 L "
-                         "-9 -26 L -16 -20 L -30 -24 Z"),
-                    shirt);
-        }
-        pen.Stitches({2, -20}, {15, -19});
-        const Point fist = {pen.Swing(2.5) - 20, -17};
-        pen.Solid(Taper({{-15, -40}, {-23, -30}, fist}, 12, 11) + Circle(fist, 7.5), skin);
-        pen.Solid(
-            Path("M -26 -37 C -26 -52 -7 -52 -7 -38 L -11 -34 L -14 -37 L -18 -33 L -21 -37 Z"),
-            shirt);
-        pen.Stitches({-27, -29}, {-19, -27});
-        pen.Ink(Path("M -2.5 3 L -2.5 6.5 M 2 3 L 2 6.5").Moved(fist), 0.9);
-      }};
+  const auto draw = [=](Pen& pen) {
+    pen.Solid(Taper({{13, -40}, {23, -32}, {28, -26}}, 11, 9) + Circle({28, -26}, 6),
+              Darker(skin, 0.15));
+    Legs(pen, trousers, kBark, 9, 15, 11);
+    const Path trunk(
+        "M -2 -55 C 18 -55 24 -34 21 -22 C 19 -7 -18 -7 -21 -22 C -26 -36 -22 -55 -2 -55 Z");
+    pen.Marked(trunk, skin, Rect({-26, -15, 52, 8}), trousers);
+    {
+      const auto inside = pen.canvas().Inside(trunk);
+      pen.Solid(Path("M -30 -60 L 30 -60 L 30 -28 L 17 -25 L 13 -29 L 8 -24 L 2 -28 L -3 -23 L "
+                     "-9 -26 L -16 -20 L -30 -24 Z"),
+                shirt);
+    }
+    pen.Stitches({2, -20}, {15, -19});
+    const Point fist = {pen.Swing(2.5) - 20, -17};
+    pen.Solid(Taper({{-15, -40}, {-23, -30}, fist}, 12, 11) + Circle(fist, 7.5), skin);
+    pen.Solid(Path("M -26 -37 C -26 -52 -7 -52 -7 -38 L -11 -34 L -14 -37 L -18 -33 L -21 -37 Z"),
+              shirt);
+    pen.Stitches({-27, -29}, {-19, -27});
+    pen.Ink(Path("M -2.5 3 L -2.5 6.5 M 2 3 L 2 6.5").Moved(fist), 0.9);
+  };
+  return {.gait = Gait::kWalk,
+          .skin = skin,
+          .head = {8, -52},
+          .head_scale = 0.78,
+          .back = {-4, -42},
+          .hand = {29, -26},
+          .draw = draw};
 }
 
 Body Bodiless(Gait gait) {

@@ -12,6 +12,7 @@ Body Snail(Colour colour, Colour shell);
 Body Brew(Colour colour);
 Body Candle(Colour colour);
 Body Stack(Colour colour);
+Body Volcano(Colour colour);
 Body Mound(Colour colour);
 
 // Things that grow.
@@ -38,6 +39,7 @@ Body Teapot(Colour colour);
 Body PaperLantern(Colour colour);
 Body Umbrella(Colour colour);
 Body Genie(Colour colour);
+Body CloudRider(Colour skin);
 
 // On two legs; these need a head.
 Body Tot(Colour skin, Colour belly);
@@ -59,6 +61,9 @@ Body Toad(Colour colour);
 Body Hatchling(Colour spots);
 Body Drake(Colour colour, Colour belly);
 Body Serpent(Colour colour, Colour belly);
+Body Hydra(Colour colour, Colour belly);
+// A dragon sitting on its gold.
+Body Hoarder(Colour colour, Colour belly);
 
 // Things that were built.
 Body Headstone(Colour colour);
@@ -66,9 +71,12 @@ Body Coffin(Colour colour);
 Body Chest(Colour colour);
 Body Snowman(Colour colour);
 Body Clockwork(Colour colour);
+Body Stove(Colour colour);
+Body Geode(Colour colour);
 Body Golem(Colour rock, Colour core);
 
 // From the deep.
+Body Fishbone(Colour bone);
 Body Puffer(Colour colour);
 Body Jellyfish(Colour colour);
 Body Clam(Colour colour);

@@ -12,7 +12,8 @@ void Legs(Pen& pen, Colour leg, Colour foot, double spread, double hip, double w
   for (double side : {1, -1}) {
     const double shade = side > 0 ? 0.15 : 0;
     const Point ankle = Point{side * spread, -3} + Step(pen, 0.25 + 0.25 * side);
-    pen.Limb({{side * spread * 0.85, -hip}, ankle}, width, 0.9 * width, Darker(leg, shade));
+    pen.Limb({{side * spread * 0.85, -hip}, ankle - Point{0, 0.25 * width}}, width, 0.9 * width,
+             Darker(leg, shade));
     pen.Solid(Ellipse(ankle + Point{1.6, 0.2}, 2.6 + 0.45 * width, 2.9), Darker(foot, shade));
   }
 }

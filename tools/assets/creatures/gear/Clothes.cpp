@@ -30,11 +30,13 @@ Gear Collar(Colour colour) {
 
 Gear Cape(Colour colour) {
   return {Slot::kBack, [=](Pen& pen) {
-            pen.Marked(Path("M 0 2 L 14 0 Q 22 -10 29 -23 Q 14 -22 0 -14 Z").Paired(), colour,
-                       Path("M 0 2 L 12 -2 L 24 -19 L 0 -12 Z").Paired(), Darker(colour, 0.35));
-            const Path cloth = pen.Swayed(
-                Path("M -12 -4 L 12 -4 Q 22 8 24 21 Q 0 25 -33 21 Q -26 4 -12 -4 Z"), 3, 22);
-            pen.Marked(cloth, colour, Rect({-40, 18, 80, 8}), kGold);
+            const Path cloth =
+                pen.Swayed(Path("M -12 -6 L 12 -6 C 22 0 26 10 27 20 Q 20 16 14 22 L -10 22 Q -15 "
+                                "16 -21 22 Q -25 16 -31 19 C -29 6 -22 -2 -12 -6 Z"),
+                           3, 22);
+            pen.Marked(cloth, colour, cloth.Stretched(0.8, 1.1), Darker(colour, 0.35));
+            const Path collar = Path("M 0 0 L 15 -1 Q 24 -6 26 -18 Q 12 -19 0 -12 Z").Paired();
+            pen.Marked(collar, colour, collar.Scaled(0.84, {0, -2}), Darker(colour, 0.35));
           }};
 }
 

@@ -33,7 +33,8 @@ Gear RoundEars(Colour colour) {
 }
 
 Gear LongEars(Colour colour) {
-  return Pair(Leaf({9, -9}, 32, -52), {9, -9}, 9, colour, Leaf({12, -13}, 22, -52));
+  return Pair(Taper({{10, -10}, {16, -22}, {24, -31}}, 7, 11), {9, -9}, 9, colour,
+              Taper({{12, -14}, {17, -23}, {24, -31}}, 2, 5.5));
 }
 
 Gear Horns(Colour colour) {
@@ -86,9 +87,10 @@ Gear Petals(Colour colour) {
 
 Gear Blaze(Colour colour) {
   return {Slot::kBehindHead, [=](Pen& pen) {
-            pen.canvas().Scale(1.25, 1);
-            pen.Flame({0, 8}, 46, colour);
-            pen.canvas().Scale(0.8, 1);
+            for (double degrees : {-68, 62, -34, 30, 0}) {
+              const auto scope = pen.At(Polar(9, degrees - 90), 1, 0.7 * degrees);
+              pen.Flame({}, 27 - std::abs(degrees) / 14, colour, degrees / 100);
+            }
           }};
 }
 

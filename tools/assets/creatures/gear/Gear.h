@@ -88,7 +88,6 @@ Gear FeatherWings(Colour colour);
 Gear MothWings(Colour colour, Colour spots);
 Gear Cape(Colour colour);
 Gear Shards(Colour colour);
-Gear Sunburst(Colour colour);
 
 // Tails.
 Gear ArrowTail(Colour colour);

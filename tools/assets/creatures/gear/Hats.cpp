@@ -183,9 +183,9 @@ Gear Halo() {
 Gear Taperlight() {
   return Hat([](Pen& pen) {
     pen.Solid(
-        Path("M -4 -12 L 4 -12 L 4 -4 Q 10 -3 9 1 Q 6 5 4 1 Q 0 7 -3 1 Q -10 2 -9 -2 L -4 -4 Z"),
+        Path("M -4 -9 L 4 -9 L 4 -4 Q 10 -3 9 1 Q 6 5 4 1 Q 0 7 -3 1 Q -10 2 -9 -2 L -4 -4 Z"),
         kRed);
-    pen.Flame({0, -13}, 12, kPumpkin);
+    pen.Flame({0, -10}, 12, kPumpkin);
   });
 }
 

@@ -137,9 +137,9 @@ Gear Hood(Colour colour) {
 Gear Jaws(Colour colour) {
   return {
       Slot::kHead, [=](Pen& pen) {
-        pen.Flat(Path("M -14 6 L 22 2 L 20 16 Z"), kWine);
+        pen.Flat(Path("M -14 6 L 22 2 L 17 19 Z"), Darker(kWine));
         {
-          const auto jaw = pen.At({-15, 6}, 1, 13 + pen.Swing(8));
+          const auto jaw = pen.At({-15, 6}, 1, 22 + pen.Swing(9));
           pen.Flat(Path("M 14 2 L 17 -4 L 20 2 L 23 2 L 26 -4 L 29 2 L 31 2 L 34 -4 L 37 2 Z"),
                    kWhite);
           pen.Solid(Path("M -3 0 L 38 1 C 36 15 2 17 -3 0 Z"), Darker(colour, 0.1));
@@ -155,9 +155,9 @@ Gear Jaws(Colour colour) {
 Gear SideHeads(Colour colour) {
   return {Slot::kBack, [=](Pen& pen) {
             for (double side : {-1, 1}) {
-              const Point head = {5 + side * 27, pen.Swing(2.5 * side) - 7};
-              pen.Limb({{3, 12}, {4 + side * 19, 8}, head}, 10, 8, Darker(colour, 0.15));
-              const auto scope = pen.At(head, 0.56);
+              const Point head = {side * 24, pen.Swing(2.5 * side) - 17};
+              pen.Limb({{side * 4, 4}, {side * 17, -3}, head}, 12, 9, Darker(colour, 0.15));
+              const auto scope = pen.At(head, 0.6);
               pen.canvas().Scale(side, 1);
               Horns(kCream).draw(pen);
               DragonHead(colour).draw(pen);

@@ -52,14 +52,6 @@ Gear Shards(Colour colour) {
           }};
 }
 
-Gear Sunburst(Colour colour) {
-  return {Slot::kBack, [=](Pen& pen) {
-            const auto scope = pen.At({2, -16}, 1, 360.0 / 14 * pen.Cycle());
-            pen.Flat(Star({}, 33, 25, 14, 1), colour);
-            pen.Fill(Circle({}, 23), Lighter(colour, 0.55));
-          }};
-}
-
 Gear ArrowTail(Colour colour) {
   return {Slot::kTail, [=](Pen& pen) {
             pen.Solid(Taper({{2, 0}, {-10, 3}, {-18, -1}, {-20, -8}}, 3.6, 2.4) +
