@@ -62,13 +62,21 @@ Action Together(std::vector<Action> actions);
 Action Repeat(int times, Action action);
 Action Forever(Action action);
 
+// Gathers actions without copying them, as a braced list would.
+template <typename... Actions>
+std::vector<Action> ListOf(Actions... actions) {
+  std::vector<Action> list;
+  list.reserve(sizeof...(actions));
+  (list.push_back(std::move(actions)), ...);
+  return list;
+}
 template <typename... More>
 Action Sequence(Action first, More... more) {
-  return Sequence(std::vector<Action>{std::move(first), std::move(more)...});
+  return Sequence(ListOf(std::move(first), std::move(more)...));
 }
 template <typename... More>
 Action Together(Action first, More... more) {
-  return Together(std::vector<Action>{std::move(first), std::move(more)...});
+  return Together(ListOf(std::move(first), std::move(more)...));
 }
 
 // Waiting and calling. A callback may remove any node and stop or start any action.

@@ -55,7 +55,11 @@ class Main : public Layer {
   // The tutorial's hints. Without a parent they go on the scene.
   void TutoCircle(Vec2 position, Node* parent, bool loop);
   void TutoTouch(Vec2 position, Node* parent, bool loop);
-  // Takes the circle, the hand and the toast off the scene.
+  // A looping circle on the middle of `target` and a hand at its lower edge.
+  void PointAt(const Rect& target, Node* parent);
+  // Takes the circle and the hand off a node.
+  static void RemoveHints(Node& parent);
+  // Takes them and the toast off the scene.
   void ClearHints();
   // The battle step's toast, circle and hand, at the BATTLE button.
   void PointAtBattle();
@@ -192,8 +196,9 @@ class Main : public Layer {
   int nMergesInFlight = 0;  // Merges whose new-monster popup is still to come.
   int nDragPlaceId = 0;
   int nDragMonId = 0;
-  Vec2 vDragPos;         // The middle of the place that the monster was lifted from.
-  int nGiftPlaceId = 0;  // The gift whose grade-up is on offer.
+  Vec2 vDragPos;            // The middle of the place that the monster was lifted from.
+  int nGiftPlaceId = 0;     // The gift whose grade-up is on offer.
+  int nMergesInFlight = 0;  // Record merges whose animation has yet to open the popup.
   float fSocksBtnY = 0;
 
   // The list.
