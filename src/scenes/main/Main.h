@@ -193,7 +193,6 @@ class Main : public Layer {
   NodeRef<Sprite> pTrashSprite;
   NodeRef<Sprite> pDragSprite;
   bool bDragging = false;
-  int nMergesInFlight = 0;  // Merges whose new-monster popup is still to come.
   int nDragPlaceId = 0;
   int nDragMonId = 0;
   Vec2 vDragPos;            // The middle of the place that the monster was lifted from.
