@@ -7,6 +7,7 @@ play_packages=(
   # The engine and the desktop program.
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libcjson-dev libsqlite3-dev libcurl4-openssl-dev libplist-dev libfmt-dev libcli11-dev
+  libdbus-1-dev
   # The tool that makes the assets, and the fonts that go with them.
   libcairo2-dev libsndfile1-dev fonts-roboto-unhinted fonts-nanum fonts-noto-core
   # At run time: OpenGL even without a graphics card, trusted certificates, opening links.

@@ -56,7 +56,7 @@ void Menu::OnTouchMoved(const Touch& touch) { Highlight(ButtonAt(touch.location)
 void Menu::OnTouchEnded(const Touch&) {
   Button* button = highlighted_;
   Highlight(nullptr);
-  if (button && button->Parent() == this && enabled_) button->Activate();
+  if (button && button->Parent() == this && enabled_ && button->IsShown()) button->Activate();
 }
 
 void Menu::OnTouchCancelled(const Touch&) { Highlight(nullptr); }

@@ -101,6 +101,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // Look. Opacity and colour reach the children only where cascading is on.
   bool IsVisible() const { return visible_; }
+  // Whether it and all its ancestors are visible.
+  bool IsShown() const { return visible_ && (!parent_ || parent_->IsShown()); }
   void SetVisible(bool visible) { visible_ = visible; }
   int Opacity() const { return colour_.a; }
   void SetOpacity(int opacity);
