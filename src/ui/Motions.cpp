@@ -20,6 +20,11 @@ Action Blink(Seconds in, Seconds hold, Seconds out) {
   return Forever(Sequence(FadeIn(in), Wait(hold), FadeOut(out)));
 }
 
+Action RiseAndFade(float scale) {
+  const auto rise = Together(FadeIn(0.2s), ScaleTo(scale, 0.3s), MoveBy({0, 30}, 0.3s));
+  return EaseOut(Sequence(rise, FadeOut(0.1s)));
+}
+
 std::vector<FramePtr> Frames(std::string_view stem, int first, int last, int digits) {
   std::vector<int> numbers;
   for (int number = first; number <= last; ++number) numbers.push_back(number);

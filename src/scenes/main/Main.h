@@ -55,6 +55,8 @@ class Main : public Layer {
   // The tutorial's hints. Without a parent they go on the scene.
   void TutoCircle(Vec2 position, Node* parent, bool loop);
   void TutoTouch(Vec2 position, Node* parent, bool loop);
+  // A hand that does not move yet.
+  static Sprite& AddHand(Node& parent, Vec2 position, int z = Z_HINT);
   // A looping circle on the middle of `target` and a hand at its lower edge.
   void PointAt(const Rect& target, Node* parent);
   // Takes the circle and the hand off a node.
@@ -87,6 +89,7 @@ class Main : public Layer {
   void MakeDungeonBlock(Node& row, MonsterItem& item, bool bUpdate, bool bShowMaxUp);
   void MakeEndingBlock(Node& block);
   // These pass over a number that has no row.
+  void RedrawBlock(int monsterId, bool bUpdate, bool bShowMaxUp);
   void RefreshBlock(int monsterId);
   void RebuildBlock(int monsterId);
   void RebuildEvolvedBlocks();
@@ -190,6 +193,7 @@ class Main : public Layer {
   bool bWaveNudge = false;
 
   // The board.
+  static constexpr int kTrashAtRest = 150;  // Its opacity while nothing hovers over it.
   NodeRef<Sprite> pTrashSprite;
   NodeRef<Sprite> pDragSprite;
   bool bDragging = false;

@@ -1,0 +1,147 @@
+// The make button, and buying monsters onto the board for coins or gems.
+
+#include <algorithm>
+
+#include "data/Prices.h"
+#include "data/Records.h"
+#include "data/Tutorial.h"
+#include "scenes/main/Main.h"
+#include "scenes/main/Notices.h"
+#include "scenes/main/board/BuyButton.h"
+#include "ui/Layout.h"
+#include "ui/TopLayer.h"
+#include "ui/Widgets.h"
+
+namespace grim {
+namespace {
+
+constexpr int kMostFullBoardWarnings = 10;
+constexpr int kMonstersToEndFillStep = 6;
+
+// The toast hangs `height` above the button, wherever a tall screen moves that.
+void ExplainButton(Main& scene, const Rect& button, std::string_view key, float height) {
+  TutorialToast(key, button.Top() - OnTallScreen(33) + height + scene.nBottomGap);
+  scene.PointAt(button, nullptr);
+}
+
+void TeachMakeButton(Main& scene, const Rect& button) {
+  if (TutorialStep() == TUTO_FIRST_MAKE) {
+    ExplainButton(scene, button, "tuto1", 140);
+    Settings().tuto_num = TUTO_BUY_ONE;
+  } else if (TutorialStep() == TUTO_MAKE_AGAIN) {
+    scene.ClearHints();
+    ExplainButton(scene, button, "tuto4", 365);
+    Settings().tuto_num = TUTO_FILL;
+  }
+}
+
+void ExplainMerging(Main& scene, const Rect& place) {
+  TutorialToast("tuto3", place.Top() + 10 + scene.nBottomGap);
+  scene.TutoCircle(place.Centre(), nullptr, true);
+  Main::AddHand(scene, place.At(kBottomCentre), 12000)
+      .Run(Forever(Sequence(ScaleTo(0.8f, 1s), MoveBy({-85, 0}, 1s), ScaleTo(1.f, 0.2s), Wait(0.2s),
+                            MoveBy({85, 0}, 0s))));
+}
+
+void TeachAfterBuying(Main& scene, const Rect& button, const Rect& place) {
+  const int step = TutorialStep();
+  if (step == TUTO_BUY_ONE) {
+    scene.ClearHints();
+    ExplainButton(scene, button, "tuto2", 140);
+    Settings().tuto_num = TUTO_BUY_TWO;
+  } else if (step == TUTO_BUY_TWO) {
+    scene.ClearHints();
+    ExplainMerging(scene, place);
+    Settings().tuto_num = TUTO_MERGE;
+  } else if (step == TUTO_FILL && Monsters().GetMonsterCntOnPlace(true) >= kMonstersToEndFillStep) {
+    scene.ClearHints();
+    Settings().tuto_num = TUTO_LEVEL_UP;
+    scene.RefreshBlock(1);
+  }
+}
+
+// What both ways of buying begin with. Answers the place to buy onto, or null after a refusal.
+PlaceItem* BeginPurchase(Main& scene) {
+  if (scene.IsBusy()) return nullptr;
+  Monsters().PrintPlaceList();
+  PlaceItem* place = Monsters().GetBlankPlaceId();
+  if (Monsters().MaxMonsterPlaceOnit() || !place || !scene.PlaceSprite(place->nPlaceId)) {
+    int& warnings = Settings().nLockSlotCnt;
+    warnings = std::min(warnings, kMostFullBoardWarnings - 1) + 1;
+    Refuse("need_place");
+    return nullptr;
+  }
+  if (Monsters().HasManyUnopened()) scene.ShowNeedMonsterOpen();
+  return place;
+}
+
+// Answers the place's sprite.
+Node& Deliver(Main& scene, const MonsterItem& item, PlaceItem& place) {
+  Node& sprite = *scene.PlaceSprite(place.nPlaceId);
+  Monsters().MakeMonsterPlace(sprite, item, PlaceEntry::kPop, false);
+  place.nMonId = item.nMonId;
+  place.bFull = true;
+  return sprite;
+}
+
+}  // namespace
+
+void Main::MakeSocksBtn() {
+  RemoveChild(TAG_SOCKS_BTN);
+  MonsterItem& item =
+      *Monsters().GetMonsterItem(std::min(Monsters().GetMakeMonsterButton(), kMonsterKinds));
+  const double price = BuyPrice(item);
+  const float y = fSocksBtnY + OnTallScreen(33);
+  item.bMakeBtnEnable = price <= Money().nCoin;
+  if (!item.bMakeBtnEnable) {
+    auto& grey = CentreAcross(*this, Picture(PressedLook(kBuyButtonPicture)), y, Z_BUTTONS);
+    grey.SetTag(TAG_SOCKS_BTN);
+    AddStillMonster(grey, item, 2);
+    AddGreyCoinPrice(grey, price, {});
+    return;
+  }
+  Menu& menu = AddMenu(*this, Z_BUTTONS);
+  menu.SetTag(TAG_SOCKS_BTN);
+  auto& button = CentreAcross(
+      menu,
+      PictureButton(kBuyButtonPicture, [this](Button& sender) { MakeMonsterOnPlace(sender); }), y);
+  button.SetTag(item.nMonId);
+  AddLiveMonster(button, item, false);
+  AddLiveCoinPrice(button, price);
+  TeachMakeButton(*this, button.Bounds());
+}
+
+void Main::MakeMonsterOnPlace(const Node& sender) {
+  PlaceItem* place = BeginPurchase(*this);
+  MonsterItem* item = Monsters().GetMonsterItem(sender.Tag());
+  if (!place || !item) return;
+  if (!item->bOpen) return ShowNeedMonsterOpen();
+  const double price = BuyPrice(*item);
+  if (Money().nCoin < price) return Refuse("need_coin");
+
+  Click();
+  Money().AddCoins(-price);
+  pTopLayer->UpdateCoin();
+  const Node& sprite = Deliver(*this, *item, *place);
+  item->MakePrice *= MakePriceGrowth(item->nMonId);
+  MakeSocksBtn();
+  if (item->bEvolution && item->nMonId <= Monsters().GetMakeMonsterButton())
+    RefreshBlock(item->nMonId);
+  TeachAfterBuying(*this, sender.Bounds(), sprite.Bounds());
+}
+
+void Main::MakeMonsterOnPlaceGem(const Node& sender) {
+  PlaceItem* place = BeginPurchase(*this);
+  const MonsterItem* item = Monsters().GetMonsterItem(sender.Tag());
+  if (!place || !item) return;
+  const int price = GemPrice(item->nMonId);
+  if (Money().nCash < price) return Refuse("need_cash");
+
+  Click();
+  Money().AddGems(-price);
+  pTopLayer->UpdateCash();
+  Deliver(*this, *item, *place);
+  RebuildEvolvedBlocks();
+}
+
+}  // namespace grim
