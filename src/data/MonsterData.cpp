@@ -67,7 +67,7 @@ void MonsterData::AfterLoading() {
   }
   // From here on, whatever stands on a place can be looked up.
   for (PlaceItem& place : arPlaceList) {
-    if (!FindItem(arMonsterList, &MonsterItem::nMonId, place.nMonId)) place.Clear();
+    if (!IsMonsterNumber(place.nMonId)) place.Clear();
   }
 }
 

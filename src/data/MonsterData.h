@@ -14,6 +14,8 @@ inline constexpr int kMaxLevel = 100;
 inline constexpr int kPlaceCount = 13;
 inline constexpr int kReducedPlaceCount = 8;  // While `AdData::Ad_Show_Ok` is set.
 
+constexpr bool IsMonsterNumber(int number) { return number >= 1 && number <= kMonsterCount; }
+
 // One kind of monster. Prices are in coins, before any discount.
 struct MonsterItem {
   void VisitFields(FieldVisitor& field);
@@ -58,7 +60,7 @@ struct PlaceItem {
 };
 
 // The player's progress. Once it is loaded the lists hold every built-in number, and no place holds
-// a monster that the list lacks; they may hold other numbers too, and in any order.
+// a monster that the game lacks; they may hold other numbers too, and in any order.
 class MonsterData : public DataInterface {
  public:
   using DataInterface::DataInterface;

@@ -25,6 +25,14 @@ MonsterItem* MonsterManager::GetMonsterItem(int number) const {
   return FindItem(GetMonsterList(), &MonsterItem::nMonId, number);
 }
 
+std::array<MonsterItem*, kMonsterCount> MonsterManager::Kinds() const {
+  std::array<MonsterItem*, kMonsterCount> kinds{};
+  for (MonsterItem& kind : GetMonsterList()) {
+    if (IsMonsterNumber(kind.nMonId) && !kinds[kind.nMonId - 1]) kinds[kind.nMonId - 1] = &kind;
+  }
+  return kinds;
+}
+
 int MonsterManager::GetOpenNotCnt() const {
   return CountOf(GetMonsterList(), [this](const MonsterItem& kind) {
     return kind.nMonId <= pMonsterData->nMaxOpenMonster && !kind.bOpen;

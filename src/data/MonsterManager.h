@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,12 @@ class MonsterManager {
   // Kinds. A lookup answers null when nothing matches.
   std::vector<MonsterItem>& GetMonsterList() const { return pMonsterData->arMonsterList; }
   MonsterItem* GetMonsterItem(int number) const;
+  // The ninety that the game has, by number, whatever else a save lists.
+  std::array<MonsterItem*, kMonsterCount> Kinds() const;
   // Kinds that have been reached but not opened.
   int GetOpenNotCnt() const;
+  // So many that the player is reminded to open them.
+  bool HasManyUnopened() const { return GetOpenNotCnt() > 3; }
   // Whether every kind is open and evolved.
   bool bAllMonsterEvolution() const;
   // The number that the make button buys: always one that exists.

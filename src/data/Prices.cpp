@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "data/DarkAngel.h"
 #include "data/Records.h"
 
 namespace grim {

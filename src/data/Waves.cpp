@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "common/Saturate.h"
 #include "data/Cycle.h"
-#include "data/Records.h"
 
 namespace grim {
 namespace {

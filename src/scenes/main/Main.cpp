@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "common/Constants.h"
 #include "common/NuvrelCommon.h"
+#include "data/DarkAngel.h"
 #include "data/Records.h"
 #include "engine/Engine.h"
 #include "services/AdManager.h"

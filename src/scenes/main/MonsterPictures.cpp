@@ -71,7 +71,7 @@ Action MonsterLoop(const MonsterItem& item, Seconds cycle) {
 }
 
 void GlowIfEvolved(Node& picture, const MonsterItem& item, bool slow) {
-  if (item.bEvolution) MonsterManager::EvolutionEffect(picture, item.nEffectId, slow);
+  if (item.bEvolution) MonsterManager::getInstance().EvolutionEffect(picture, item.nEffectId, slow);
 }
 
 Sprite& MonsterManager::MakeMonsterPlace(Node& place, const MonsterItem& item, PlaceEntry entry,

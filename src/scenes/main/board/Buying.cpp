@@ -88,8 +88,7 @@ Node& Deliver(Main& scene, const MonsterItem& item, PlaceItem& place) {
 
 void Main::MakeSocksBtn() {
   RemoveChild(TAG_SOCKS_BTN);
-  MonsterItem& item =
-      *Monsters().GetMonsterItem(std::min(Monsters().GetMakeMonsterButton(), kMonsterKinds));
+  MonsterItem& item = *Monsters().GetMonsterItem(Monsters().GetMakeMonsterButton());
   const double price = BuyPrice(item);
   const float y = fSocksBtnY + OnTallScreen(33);
   item.bMakeBtnEnable = price <= Money().nCoin;

@@ -24,8 +24,7 @@ struct Spot {
   void Empty() const {
     sprite.RemoveChild(TAG_MONSTER_SPRITE);
     sprite.RemoveChild(TAG_PLACE_NUMBER);
-    place.nMonId = 0;
-    place.bFull = false;
+    place.Clear();
   }
 
   void Fill(int monsterId, PlaceEntry entry) const {
@@ -156,7 +155,7 @@ void DropOn(Main& scene, const Spot& source, const Spot& target, Vec2 finger) {
     Move(scene, source, target);
   } else if (!target.ShowsMonster()) {
     FlyBack(scene, source);
-  } else if (target.place.nMonId == scene.nDragMonId && scene.nDragMonId < kMonsterKinds) {
+  } else if (target.place.nMonId == scene.nDragMonId && scene.nDragMonId < kMonsterCount) {
     Merge(scene, source, target);
   } else {
     Swap(scene, source, target, finger);

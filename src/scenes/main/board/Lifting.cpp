@@ -16,7 +16,7 @@ constexpr int kGiftOfTrashHint = 3;
 // Every fourth gift, once the make button has fallen well behind the best monster.
 bool OffersGradeUp() {
   return Progress().nCntUp % 4 == 0 &&
-         std::int64_t{Monsters().GetMakeMonsterButton()} + 4 < Progress().nMaxOpenMonster;
+         Monsters().GetMakeMonsterButton() + 4 < Progress().nMaxOpenMonster;
 }
 
 void OpenGift(Main& scene, PlaceItem& place, Node& sprite, const MonsterItem& item) {

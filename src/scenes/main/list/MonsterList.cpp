@@ -55,7 +55,7 @@ void Main::MakeDungeon() {
 }
 
 Node* Main::Row(int monsterId) const {
-  const bool listed = pDungeonLayer && monsterId >= 1 && monsterId <= kMonsterKinds;
+  const bool listed = pDungeonLayer && IsMonsterNumber(monsterId);
   return listed ? pDungeonLayer->Child(TAG_DUNGEON_BLOCK + monsterId) : nullptr;
 }
 

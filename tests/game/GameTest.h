@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/Records.h"
+#include "data/Tutorial.h"
+#include "harness/game/Game.h"
+#include "ui/GameHelper.h"
+
+namespace grim {
+
+using harness::Game;
+using harness::GameOptions;
+using harness::Save;
+using namespace testing;
+
+// A test fails if the game asks for a file or a text that does not exist.
+class GameTest : public Test {
+ protected:
+  explicit GameTest(const GameOptions& options = {}) : game(options) {}
+  void TearDown() override { EXPECT_THAT(game.Missing(), IsEmpty()); }
+
+  Game game;
+};
+
+// Monster numbers by place; a gift's is negative.
+inline auto BoardIs(const std::map<int, int>& places) { return Eq(places); }
+
+}  // namespace grim
