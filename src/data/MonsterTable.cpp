@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <array>
 
 #include "data/MonsterData.h"
@@ -48,7 +50,7 @@ std::vector<MonsterItem> MonsterData::MakeSocksList() {
     const double levelUpValue = value * 1.9;
     list.push_back({.nMonId = number,
                     .nGroup = (number - 1) / kMonstersPerGroup + 1,
-                    .ImgId = "e" + std::to_string(number),
+                    .ImgId = fmt::format("e{}", number),
                     .nType = endsGroup ? 1 : 0,
                     .LevelUpPrice = value,
                     .LevelUpValue = levelUpValue,

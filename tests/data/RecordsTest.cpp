@@ -35,7 +35,7 @@ void Scramble(Dictionary& dictionary, int& serial) {
     if (auto* number = std::get_if<double>(&value.content)) *number = ++serial;
     if (auto* flag = std::get_if<bool>(&value.content)) *flag = ++serial % 3 == 0;
     if (auto* text = std::get_if<std::string>(&value.content))
-      *text = "괴물" + std::to_string(++serial);
+      *text = std::to_string(++serial) + "괴물";
     if (auto* list = std::get_if<JsonArray>(&value.content)) {
       for (JsonValue& item : *list) Scramble(std::get<Dictionary>(item.content), serial);
     }
