@@ -73,6 +73,7 @@ bool GameApp::StartUp() {
 }
 
 void GameApp::InitSetting() {
+  const Store::Batch asOne(Device().store);  // A new game stores six sets of defaults.
   LoadAfresh(Helper().pGameHelperData, HELPER_DATA_KEY);
   Helper().ResetRunState();
   LoadAfresh(CoolTimeManager::getInstance().pCoolTimeData, COOLTIME_DATA_KEY);

@@ -66,7 +66,15 @@ TEST_F(Common, FontSizesFollowTheScreenAndTheLanguage) {
   rig->GetEngine().SetDesignSize(DESIGN_SIZE, FitPolicy::kShowAll);
   EXPECT_EQ(NuvrelCommon::GetFontSize(21), 21);
   rig->GetEngine().SetDesignSize(DESIGN_SIZE_X, FitPolicy::kShowAll);
-  host.answers["getStringFromKey font_adjust 0"] = "-1";
+  EXPECT_FLOAT_EQ(NuvrelCommon::GetFontSize(21), 18.2f);
+
+  struct SmallerLanguage : HostActivity {
+    std::optional<std::string> Call(const HostMethod&,
+                                    std::span<const HostArgument> arguments) override {
+      return arguments[0] == HostArgument("font_adjust") ? "-1" : "";
+    }
+  } smaller;
+  HostActivity::Install(&smaller);
   EXPECT_FLOAT_EQ(NuvrelCommon::GetFontSize(21), 17.2f);
 }
 
@@ -98,9 +106,9 @@ TEST_F(Common, ANotificationReplacesItsIdUnlessTheyAreSwitchedOff) {
   Settings().bPush = true;
   NuvrelCommon::SetLocalPush(60, "unwanted", 2);
   NuvrelCommon::DelLocalPush(3);
-  EXPECT_THAT(host.calls,
-              ElementsAre("cancelLocalNotification 1", "showLocalNotification full 7200 1",
-                          "cancelLocalNotification 3"));
+  EXPECT_THAT(host.calls["cancelLocalNotification"],
+              ElementsAre(ElementsAre("1"), ElementsAre("3")));
+  EXPECT_THAT(host.calls["showLocalNotification"], ElementsAre(ElementsAre("full", "7200", "1")));
 }
 
 TEST_F(Achievements, EachIsReportedOnceAndSavedAtOnce) {
@@ -111,9 +119,8 @@ TEST_F(Achievements, EachIsReportedOnceAndSavedAtOnce) {
   for (const int number : {1, 19, 19}) quests.ClearAchieve(number);
   Restart();
   quests.ClearAchieve(1);
-  const std::string report = "AchievementsClear ";
-  EXPECT_THAT(host.calls,
-              ElementsAre(report + ACHIEVEMENT_IDS.front(), report + ACHIEVEMENT_IDS.back()));
+  EXPECT_THAT(host.calls["AchievementsClear"], ElementsAre(ElementsAre(ACHIEVEMENT_IDS.front()),
+                                                           ElementsAre(ACHIEVEMENT_IDS.back())));
 }
 
 TEST_F(Achievements, ATakenRewardIsRemembered) {

@@ -9,10 +9,10 @@
 
 #include "app/GameApp.h"
 #include "common/NuvrelCommon.h"
-#include "data/RecordingHost.h"
 #include "data/Records.h"
 #include "harness/Rig.h"
 #include "harness/TempFolder.h"
+#include "harness/game/TestHost.h"
 
 namespace grim {
 
@@ -33,7 +33,7 @@ class DataTest : public testing::Test {
 
   void Wait(std::int64_t seconds) { rig->GetClock().Set(rig->GetClock().Now() + seconds); }
 
-  RecordingHost host;
+  harness::TestHost host{"en-US", "US"};
   harness::TempFolder folder;
   GameApp app;
   std::optional<harness::Rig> rig;
