@@ -6,6 +6,7 @@
 #include "data/QuestManager.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "harness/game/Game.h"
 #include "ui/GameHelper.h"
 
 namespace grim {
@@ -145,6 +146,21 @@ TEST_F(DailyRollOver, EachNewDateCountsOnceAndTheCountdownStopsAtZero) {
   EXPECT_THAT(checkOn("0305"), ElementsAre(305, 2, 0));
   EXPECT_THAT(checkOn("0306"), ElementsAre(306, 3, 0));
   EXPECT_EQ(Money().nCash, 0) << "The package pays only in a running main scene.";
+}
+
+TEST(DailyPackage, PaysOnceADayInTheMainScene) {
+  harness::Game game;
+  game.Start(harness::Save().Gems(0).Devils(0).With(
+      [] { Money().nDaily = MoneyData::kDailyPackageOwned; }));
+  const auto comeBackOn = [&](const char* date) {
+    game.host.answers["getDayMMdd"] = date;
+    game.Restart();
+    game.Run(2s);
+    return std::pair(Money().nCash, Money().nDevil);
+  };
+  const auto [gems, devils] = comeBackOn("1231");
+  EXPECT_THAT(comeBackOn("1231"), Pair(gems, devils));
+  EXPECT_THAT(comeBackOn("0101"), Pair(gems + 100, devils + 100));
 }
 
 }  // namespace

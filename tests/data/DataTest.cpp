@@ -1,5 +1,7 @@
 #include "data/DataTest.h"
 
+#include "harness/game/Game.h"
+
 namespace grim {
 
 DataTest::DataTest() {
@@ -7,7 +9,10 @@ DataTest::DataTest() {
   Restart();
 }
 
-DataTest::~DataTest() { HostActivity::Install(nullptr); }
+DataTest::~DataTest() {
+  harness::ForgetSingletons();
+  HostActivity::Install(nullptr);
+}
 
 void DataTest::Restart() {
   const std::int64_t now = rig ? rig->GetClock().Now() : kStart;
