@@ -85,7 +85,7 @@ void Main::RestartPlasma() {
   }
 }
 
-bool Main::IsBusy() const { return bBattleMode || Helper().bPopupShow; }
+bool Main::IsBusy() const { return bBattleMode || IsPopupUp(); }
 
 void Main::EnableListScroll(bool enable) {
   if (auto* list = Child<ScrollLayer>(TAG_SCROLL_LAYER)) {

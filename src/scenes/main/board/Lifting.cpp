@@ -65,6 +65,8 @@ Claim Main::OnTouchBegan(const Touch& touch) {
     PlaceItem& place = *Monsters().GetPlaceItem(id);
     const MonsterItem* item = Monsters().GetMonsterItem(place.nMonId);
     if (!place.bFull || !item || !sprite->Bounds().Contains(touch.location)) continue;
+    // The video that is out will decide which monster stands here.
+    if (offerOnVideo && offerOnVideo->giftPlaceId == id) break;
     if (place.bGift) {
       OpenGift(*this, place, *sprite, *item);
     } else if (!sprite->Child(TAG_MONSTER_SPRITE)) {

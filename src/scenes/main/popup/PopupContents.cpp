@@ -7,8 +7,10 @@
 #include "common/NuvrelCommon.h"
 #include "data/Records.h"
 #include "data/Rewards.h"
+#include "data/Waves.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/MonsterPictures.h"
+#include "scenes/main/battle/BattleLooks.h"
 #include "ui/Layout.h"
 #include "ui/Motions.h"
 #include "ui/Widgets.h"
@@ -141,12 +143,6 @@ void AddVerdict(Node& area, bool won) {
            {.at = area.GetSize().At(kTopCentre), .anchor = kTopCentre, .z = 9000});
 }
 
-void AddGloatingBoss(Node& area, Vec2 position, int wave) {
-  const std::string stem = wave % 2 != 0 ? "enemy_b1_" : "enemy_b2_";
-  area.Add(Picture(stem + "1.png"), {.at = position, .z = 1})
-      .Run(FrameLoop(Frames(stem, 1, 8), 0.025s));
-}
-
 }  // namespace
 
 void AddNewMonster(const PopupView& view) {
@@ -210,18 +206,17 @@ void AddOfflineBonus(const PopupView& view) {
 
 void AddWaveResult(const PopupView& view) {
   const bool won = view.scene.bBattleWin;
-  const int wave = Progress().bBattleCnt;
   Node& area = AddPictureArea(view.panel);
   const Vec2 stand = area.Middle() - Vec2{0, 15};
   AddLight(area, stand, Light::kPulsing);
   AddVerdict(area, won);
   if (!won) {
-    AddGloatingBoss(area, stand, wave);
+    area.Add(ZombiePicture(ZOMBIE_BOSS), {.at = stand, .z = 1});
   } else if (const MonsterItem* best = Monsters().GetMonsterItem(Progress().nMaxOpenMonster)) {
     AddPortrait(area, *best, stand, 1.2f).SetFlipped(true);
   }
 
-  const Reward reward = WaveReward(wave, won);
+  const Reward reward = WaveReward(Progress().bBattleCnt, won);
   AddFigures(view.panel, {Devils(reward), Gems(reward)});
 }
 

@@ -30,7 +30,7 @@ void PressTab(Main& scene, ShopTab tab) {
 }  // namespace
 
 void Main::ShowItemNShopOpen() {
-  if (IsBusy()) return;
+  if (bBattleMode || Helper().bPopupShow) return;
   TipOnce(Settings().bItemFirst, "tuto_item");
   EnableListScroll(false);
   Sound("popup.wav");
