@@ -49,7 +49,7 @@ void AddGauges(Catalogue& catalogue) {
   AddHealthBar(catalogue, "zombie_", kRed);
   catalogue.AddPicture("Reward_bar.png", {270, 32}, PaintRewardBar);
   for (int number = 0; number <= kSegments; ++number) {
-    catalogue.AddPicture(fmt::format("Reward_{}.png", number), {23, 20},
+    catalogue.AddPicture(fmt::format("Reward_{}.png", number), {19, 20},
                          [=](Canvas& canvas) { PaintSegment(canvas, number); });
   }
 }

@@ -110,7 +110,7 @@ void AddIcons(Catalogue& catalogue) {
   }
   constexpr int kBadges = 20;
   for (int i = 0; i < kBadges; ++i) {
-    catalogue.AddPicture(fmt::format("Number_{}.png", i + 1), {34, 24},
+    catalogue.AddPicture(fmt::format("Number_{}.png", i + 1), {30, 20},
                          [=](Canvas& canvas) { PaintBadge(canvas, i); });
   }
 }
