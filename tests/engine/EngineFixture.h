@@ -4,8 +4,7 @@
 
 #include <ostream>
 
-#include "engine/Application.h"
-#include "engine/Node.h"
+#include "engine/BlankApplication.h"
 #include "harness/Rig.h"
 #include "harness/TempFolder.h"
 
@@ -17,22 +16,6 @@ inline void PrintTo(Colour c, std::ostream* out) {
 }
 
 MATCHER_P2(IsAt, x, y, "") { return (arg - Vec2{x, y}).Length() < 0.01f; }
-
-// An application with an empty scene, which notes when its hooks run.
-struct BlankApplication final : Application {
-  bool StartUp() override {
-    Device().assets.SetSearchPaths({"hd"});
-    Device().assets.SetContentScale(2);
-    Engine::Get().SetDesignSize({512, 910}, FitPolicy::kShowAll);
-    Engine::Get().RunScene(Make<Scene>());
-    return true;
-  }
-  void EnterBackground() override { hooks.emplace_back("background"); }
-  void EnterForeground() override { hooks.emplace_back("foreground"); }
-  SurfaceAttributes InitSurfaceAttributes() const override { return {}; }
-
-  std::vector<std::string> hooks;
-};
 
 // A running engine whose assets are the files that the test puts into `hd`.
 class EngineFixture : public testing::Test {

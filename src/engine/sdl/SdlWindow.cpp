@@ -10,6 +10,15 @@
 #include "engine/sdl/Subsystem.h"
 
 namespace engine {
+namespace {
+
+// Loading the graphics driver is slow and unloading it leaks, so it stays for the whole process.
+void KeepDriverLoaded() {
+  [[maybe_unused]] static const bool kept =
+      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+}  // namespace
 
 DisplayError::DisplayError(std::string_view attempt, std::string_view reason)
     : runtime_error(fmt::format("Cannot {} ({}). Start the game from a graphical desktop.", attempt,
@@ -44,6 +53,7 @@ void SdlWindow::StartVideo() {
 
 void SdlWindow::Create(const std::string& title, Size size, unsigned windowFlags,
                        unsigned rendererFlags) {
+  KeepDriverLoaded();
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   state_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
