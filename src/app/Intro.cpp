@@ -68,8 +68,8 @@ void Intro::Init() {
   ShowCompanyLogo();
 }
 
-// The scene before this one finishes its last step after it has asked for the change. A popup that
-// it opens then is gone with it, and must not leave the engine paused or the next popup refused.
+// A cloud download can end the main scene in the very step in which a notice paused the engine.
+// That notice is gone with its scene, and nothing else would ever resume the splash.
 void Intro::OnEnter() { Helper().ForgetPopups(); }
 
 void Intro::ShowCompanyLogo() {
