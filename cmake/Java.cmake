@@ -1,5 +1,5 @@
 # Playing needs no Java: the JNI host is built only where there is a JDK. To insist on one, as the
-# tests' script does, configure with -DCMAKE_REQUIRE_FIND_PACKAGE_JNI=ON.
+# test preset does, configure with -DCMAKE_REQUIRE_FIND_PACKAGE_JNI=ON.
 
 find_package(Java QUIET COMPONENTS Development)
 # CMake knows the folders of few JDKs, so the compiler shows the way to its own.

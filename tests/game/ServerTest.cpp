@@ -1,0 +1,275 @@
+#include <fmt/core.h>
+
+#include <climits>
+#include <mutex>
+
+#include "common/ServerAddress.h"
+#include "game/GameTest.h"
+#include "harness/LoopbackServer.h"
+#include "services/AdManager.h"
+#include "services/ServerHelper.h"
+#include "ui/TopLayer.h"
+#include "ui/Widgets.h"
+
+namespace grim {
+namespace {
+
+// The game with a game server at the other end of a real connection.
+class Server : public GameTest {
+ protected:
+  static constexpr int kNeverAnswers = 0;
+
+  Server() {
+    http_.Post("/game/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      std::unique_lock lock(mutex_);
+      requests_.push_back(request.matches[1].str() + " " + request.body);
+      response.status = status_;
+      response.body = body_;
+      lock.unlock();
+      if (response.status == kNeverAnswers) http_.Stall();
+    });
+    address = http_.Start() + "/game";
+    SetServerAddress(address);
+    Offer("NO");
+  }
+
+  void Answer(int status, std::string body) {
+    const std::scoped_lock lock(mutex_);
+    status_ = status;
+    body_ = std::move(body);
+  }
+  // A good reply, from a server whose clock is `behind` the device's.
+  void Offer(std::string_view gift, std::int64_t behind = 0) {
+    Answer(200, fmt::format(R"({{"currentTime":{},"gift":"{}"}})", Now() - behind, gift));
+  }
+  std::vector<std::string> TakeRequests() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(requests_, {});
+  }
+
+  void LaunchAndHearFromServer(const Save& save = {}) {
+    game.Install(save);
+    game.Launch();
+    game.AwaitServer();
+  }
+  void Play(const Save& save = {}) {
+    LaunchAndHearFromServer(save);
+    game.PassIntro();
+    TakeRequests();
+  }
+  // Takes no time on the device's clock, so that a gap comes out exactly.
+  void SwitchAwayAndBack() {
+    Engine& engine = game.GetRig().GetEngine();
+    engine.EnterBackground();
+    game.GetRig().GetHttp().WaitUntilIdle(20s);
+    engine.EnterForeground();
+    game.GetRig().GetHttp().WaitUntilIdle(20s);
+    engine.Step();
+  }
+
+  std::int64_t Now() { return game.GetRig().GetClock().Now(); }
+  std::string GiftText(int amount) {
+    return FillPlaceholder(game.host.texts["iap_money_done"], std::to_string(amount));
+  }
+
+  std::string address;
+
+ private:
+  std::mutex mutex_;
+  int status_ = 200;
+  std::string body_;
+  std::vector<std::string> requests_;
+  harness::LoopbackServer http_;
+};
+
+TEST_F(Server, HearsTheTimeCheckAndTheProgress) {
+  LaunchAndHearFromServer(Save().Reached(12).Wave(4).Gems(30).Devils(-8));
+  const std::string id = Helper().GetUserId();
+  EXPECT_THAT(id, MatchesRegex("C_VX_(4[0-9]|50)1700000000([1-9]|10)"));
+  const auto timeCheck = "GetServerTime.php userid=" + id + "&app=qel_v&g_date=1700000000";
+  EXPECT_THAT(TakeRequests(), ElementsAre(timeCheck));
+
+  SwitchAwayAndBack();
+  EXPECT_THAT(TakeRequests(),
+              ElementsAre("QelInsertData.php userid=" + id +
+                              "&stage=12&battle=4&gem=30&devil=-8&removead=2&vippackage=0"
+                              "&u_date=1700000000",
+                          timeCheck));
+  Money().nDaily = MoneyData::kDailyPackageOwned;
+  SwitchAwayAndBack();
+  EXPECT_THAT(TakeRequests(), Contains(HasSubstr("&vippackage=1&")));
+}
+
+TEST_F(Server, AnAccountsIdReplacesTheGuestsForGoodAndAddsNoFields) {
+  Play();
+  game.host.answers["GetGoogleIdFromJava"] = "g.1&gem=9 é";
+  SwitchAwayAndBack();
+  EXPECT_THAT(game.host.calls["SetUserId"].back(), ElementsAre("g.1&gem=9 é"));
+  game.host.answers["GetGoogleIdFromJava"] = "somebody else";
+  SwitchAwayAndBack();
+  EXPECT_THAT(TakeRequests(), AllOf(SizeIs(4), Each(HasSubstr(" userid=g.1%26gem%3D9%20%C3%A9&"))));
+}
+
+TEST_F(Server, AmountsFollowTheGiftGrammar) {
+  const struct {
+    const char* gift;
+    int gems, devils;
+  } cases[] = {
+      {"Gem_50", 50, 0}, {"Devil_7", 0, 7},       {"gem_3", 0, 3},           {"_4", 0, 4},
+      {"Gem", 0, 0},     {"Gem_5_9", 9, 0},       {"Gem_5_", 5, 0},          {"Gem_5__", 0, 0},
+      {"", 0, 0},        {"Gem_2.9kg", 2, 0},     {"Gem_1e999", INT_MAX, 0}, {"Gem_nan", 0, 0},
+      {"Gem_%n", 0, 0},  {"x_-1e20", 0, INT_MIN},
+  };
+  Play();
+  for (const auto& [gift, gems, devils] : cases) {
+    Money().nCash = Money().nDevil = 0;
+    Offer(gift);
+    SwitchAwayAndBack();
+    EXPECT_EQ(Money().nCash, gems) << gift;
+    EXPECT_EQ(Money().nDevil, devils) << gift;
+    EXPECT_TRUE(game.Shows(GiftText(gems + devils))) << gift;
+    EXPECT_EQ(game.MessageBox(), "") << gift;
+  }
+}
+
+TEST_F(Server, GiftsAtTheIntroAreAnnouncedInAMessageBox) {
+  Offer("Gem_50");
+  LaunchAndHearFromServer(Save().Gems(1).With([] { Ads().Ad_Show_Ok = true; }));
+  EXPECT_EQ(game.MessageBox(), GiftText(50));
+
+  Offer("vippackage");
+  SwitchAwayAndBack();
+  EXPECT_EQ(game.MessageBox(), game.host.texts["daily_reward"]);
+  EXPECT_TRUE(Money().HasDailyPackage());
+  EXPECT_EQ(Money().nCash, 151);
+  EXPECT_EQ(Money().nDevil, 100);
+
+  Offer("removead");
+  SwitchAwayAndBack();
+  EXPECT_EQ(game.MessageBox(), game.host.texts["iap_done"]);
+  EXPECT_THAT(Ads().DataToString(), HasSubstr(R"("Ad_Show_Ok":false)"));
+}
+
+TEST_F(Server, GiftsInTheMainSceneShowAtOnce) {
+  Play(Save().Devils(INT_MAX - 1).With([] { Ads().Ad_Show_Ok = true; }));
+  Offer("Gem_50");
+  SwitchAwayAndBack();
+  EXPECT_EQ(Helper().pTopLayer->pCashLabel->GetText(), "50");
+
+  Offer("vippackage");
+  SwitchAwayAndBack();
+  EXPECT_TRUE(game.ShowsText("daily_reward"));
+  EXPECT_EQ(Money().nCash, 150);
+  EXPECT_EQ(Money().nDevil, INT_MAX);
+
+  Offer("removead");
+  const NodeRef<Main> before = &game.Scene();
+  SwitchAwayAndBack();
+  Offer("NO");
+  EXPECT_EQ(game.MessageBox(), game.host.texts["iap_done"]);
+  EXPECT_FALSE(Ads().Ad_Show_Ok);
+  EXPECT_TRUE(game.RunUntil([&] { return !before && game.IsInMainScene(); }, 5s));
+}
+
+TEST_F(Server, WarnsOnlyOfAClockThatJumpedAndIsWrong) {
+  const struct {
+    int gapBefore, gapNow;
+    bool warns;
+  } cases[] = {
+      {0, 1199, false},    {0, 1200, true},    {0, -1200, true}, {-1, 1199, false},
+      {3600, 4799, false}, {3600, 4800, true}, {3600, 0, false},
+  };
+  Play();
+  for (const auto& [gapBefore, gapNow, warns] : cases) {
+    SCOPED_TRACE(fmt::format("from {} to {}", gapBefore, gapNow));
+    Timers().nGapFirst = false;
+    Offer("NO", gapBefore);
+    SwitchAwayAndBack();
+    ASSERT_FALSE(Helper().bTimeAbuse) << "the first gap is taken on trust";
+    Offer("NO", gapNow);
+    SwitchAwayAndBack();
+    EXPECT_EQ(Helper().bTimeAbuse, warns);
+    EXPECT_EQ(game.MessageBox(), warns ? game.host.texts["abusing_time"] : "");
+    if (warns) game.Back();
+  }
+}
+
+TEST_F(Server, WindingTheClockOnEarnsAVideoThatPaysNothing) {
+  Play(Save().Place(1, 1));
+  Answer(200, fmt::format(R"({{"currentTime":{},"adtype":3,"gift":"Gem_5"}})", Now()));
+  game.Leave(2h);
+  game.AwaitServer();
+  EXPECT_TRUE(Helper().bTimeAbuse);
+  EXPECT_FALSE(Progress().bOFFLINE_go);
+  EXPECT_THAT(game.host.calls["ShowVideoAd"], ElementsAre(ElementsAre("3")));
+  game.EndVideo(true);
+  EXPECT_EQ(Ads().CntForReward, 0);
+  EXPECT_EQ(Money().nCash, 5) << "the gift still counts";
+
+  SwitchAwayAndBack();
+  EXPECT_FALSE(Helper().bTimeAbuse) << "the next check accepts the new gap";
+}
+
+TEST_F(Server, AbsurdNumbersStopAtTheirLimits) {
+  Play();
+  Answer(200, R"({"currentTime":-1e999,"adtype":1e30,"ban_ok":1,"gift":7})");
+  SwitchAwayAndBack();
+  EXPECT_TRUE(Helper().bTimeAbuse);
+  EXPECT_TRUE(Helper().bBanOk);
+  EXPECT_EQ(AdManager::getInstance().nAdType, INT_MAX);
+
+  Timers().nGapFirst = true;
+  Timers().nGap = 1e308;
+  Answer(200, R"({"currentTime":1e999,"gift":"NO"})");
+  SwitchAwayAndBack();
+  EXPECT_THAT(game.GetRig().LogLines(), Contains("server-client gap : 9223372036854775807"));
+}
+
+TEST_F(Server, WithoutAUsableReplyTheDevicesClockCountsAndNothingIsUploaded) {
+  const std::string gift = R"({"gift":"Gem_50"})";
+  const std::pair<const char*, std::function<void()>> faults[] = {
+      {"refused", [] { SetServerAddress("http://127.0.0.1:1"); }},
+      {"no server", [] { SetServerAddress(""); }},
+      {"500", [&] { Answer(500, gift); }},
+      {"garbage", [&] { Answer(200, "<html>\xFF"); }},
+      {"a list", [&] { Answer(200, "[" + gift + "]"); }},
+      {"far too much", [&] { Answer(200, gift + std::string(8 << 20, ' ')); }},
+  };
+  Play(Save().Place(1, 1));
+  for (const auto& [name, fault] : faults) {
+    SCOPED_TRACE(name);
+    Progress().bOFFLINE_go = false;
+    Progress().OFFLINE_Money = 0;
+    fault();
+    game.Leave(1h);
+    game.AwaitServer();
+    EXPECT_TRUE(Progress().bOFFLINE_go);
+    EXPECT_EQ(Money().nCash, 0);
+    EXPECT_EQ(game.MessageBox(), "");
+
+    SetServerAddress(address);
+    Timers().nGapFirst = false;
+    Offer("NO");
+    TakeRequests();
+    SwitchAwayAndBack();
+    EXPECT_THAT(TakeRequests(), ElementsAre(StartsWith("GetServerTime.php")));
+    EXPECT_TRUE(Helper().bServerOk);
+  }
+}
+
+TEST_F(Server, TheGamePlaysOnWhileTheServerHangs) {
+  Answer(kNeverAnswers, "");
+  game.Start(Save().Place(1, 3).Place(2, 3).Reached(5));
+  game.Drag(game.Place(1), game.Place(2));
+  EXPECT_THAT(game.Board(), BoardIs({{2, 4}}));
+  EXPECT_FALSE(game.GetRig().GetHttp().WaitUntilIdle(0s)) << "a frame waited out the request";
+}
+
+TEST(Placeholders, AreFilledWithoutReadingTheTextAsAFormat) {
+  EXPECT_EQ(FillPlaceholder("100% %n %s {} %s", "5"), "100% %n 5 {} %s");
+  EXPECT_EQ(FillPlaceholder("%d gems", "%s"), "%s gems");
+  EXPECT_EQ(FillPlaceholder("none%", "5"), "none%");
+}
+
+}  // namespace
+}  // namespace grim
