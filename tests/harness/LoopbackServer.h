@@ -12,7 +12,11 @@ namespace harness {
 // A real HTTP server on a free loopback port. Its handlers run on threads of its own.
 class LoopbackServer {
  public:
-  LoopbackServer() { setenv("no_proxy", "127.0.0.1", 1); }
+  LoopbackServer() {
+    setenv("no_proxy", "127.0.0.1", 1);
+    // Stopping would wait for an idle connection to time out.
+    server_.set_keep_alive_max_count(1);
+  }
   ~LoopbackServer() {
     release_.set_value();
     server_.stop();

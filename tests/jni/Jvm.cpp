@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -80,7 +81,9 @@ int CountLocalReferences(JavaVM& machine) {
 }  // namespace
 
 JavaVM& JvmTest::Machine() {
-  static JavaVM* const machine = Start();
+  // Its threads must not outlive its library's own statics.
+  static const std::unique_ptr<JavaVM, void (*)(JavaVM*)> machine(
+      Start(), [](JavaVM* running) { running->DestroyJavaVM(); });
   return *machine;
 }
 
