@@ -27,7 +27,11 @@ std::optional<std::string> TestHost::Call(const grim::HostMethod& method,
                                           std::span<const grim::HostArgument> arguments) {
   const auto text = [&](std::size_t i) { return std::get<std::string_view>(arguments[i]); };
   if (unreachable.contains(method.name)) return std::nullopt;
-  if (&method == &host::getStringFromKey) return std::string(texts.Get(text(0), text(1)));
+  if (&method == &host::getStringFromKey) {
+    const auto reworded = rewordings.find(text(0));
+    return reworded != rewordings.end() ? reworded->second
+                                        : std::string(texts.Get(text(0), text(1)));
+  }
   if (&method == &host::Encode_data || &method == &host::Decode_data) return Scramble(text(0));
 
   Arguments& noted = calls[method.name].emplace_back();

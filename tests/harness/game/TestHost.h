@@ -31,6 +31,8 @@ class TestHost final : public grim::HostActivity {
   // The arguments of each call, by method name; texts and the encoder are not recorded.
   std::map<std::string, std::vector<Arguments>, std::less<>> calls;
   std::set<std::string, std::less<>> unreachable;
+  // By key: texts that replace the real ones.
+  std::map<std::string, std::string, std::less<>> rewordings;
   std::set<std::string> missingTexts;
   grim::TextTable texts;
 };

@@ -1,0 +1,187 @@
+#include <limits>
+
+#include "engine/Engine.h"
+#include "game/GameTest.h"
+
+namespace grim {
+namespace {
+
+class Shop : public GameTest {
+ protected:
+  void OpenShop() { game.TapButton("Main_Shop_Btn.png"); }
+
+  void StartOnGoods(const Save& save) {
+    game.Start(save);
+    OpenShop();
+    game.TapCaption("shop");
+  }
+
+  // The research kinds whose lamps are on.
+  std::vector<int> LitLamps() {
+    const Node& panel = *game.Scene().Child(TAG_SHOP_POPUP)->Child(TAG_SHOP_POPUP);
+    std::vector<int> lit;
+    for (int kind = 0; kind < 4; ++kind) {
+      if (panel.Child(TAG_RESEARCH_LAMP + kind)->Opacity() > 0) lit.push_back(kind);
+    }
+    return lit;
+  }
+
+  static int ResearchLevels() {
+    int levels = 0;
+    for (int kind = 0; kind < 4; ++kind)
+      levels += Monsters().GetResearchLevel(static_cast<RESEARCH_TYPE>(kind));
+    return levels;
+  }
+
+  void ExpectRestartedWithNothingOpen() {
+    game.Run(1s);
+    EXPECT_TRUE(game.IsInMainScene());
+    EXPECT_FALSE(Helper().bPopupShow || Helper().bMsgPopupShow || Helper().bPauseShow);
+    EXPECT_EQ(game.MessageBox(), game.host.texts["iap_done"]);
+  }
+};
+
+TEST_F(Shop, RemembersItsTabAndStaysShutDuringABattle) {
+  StartOnGoods(Save().Gems(1).Place(1, 1));
+  game.Back();
+  EXPECT_FALSE(game.Has(TAG_SHOP_POPUP));
+  game.TapButton("Main_Battle_Btn.png");
+  OpenShop();
+  EXPECT_FALSE(game.Has(TAG_SHOP_POPUP));
+  game.TapButton("Close_btn.png");
+  OpenShop();
+  EXPECT_TRUE(game.ShowsText("dark_angel"));
+}
+
+TEST_F(Shop, ResearchIsPaidAtOnceAndAppliedWhenTheLampsStop) {
+  game.Start(Save().Devils(5));
+  OpenShop();
+  EXPECT_TRUE(game.Shows("120min -> 135min"));
+  game.TapCaption("levelup");
+  game.TapCaption("levelup");
+  game.Run(1s);
+  EXPECT_EQ(Money().nDevil, 3);
+  EXPECT_EQ(ResearchLevels(), 0);
+
+  game.Run(0.2s);
+  EXPECT_EQ(Progress().nUpDiscount, 1);
+  EXPECT_TRUE(game.Shows("1% -> 2%"));
+  EXPECT_THAT(LitLamps(), ElementsAre(RESEARCH_UP_DISCOUNT));
+
+  game.TapCaption("levelup");
+  EXPECT_TRUE(game.ShowsText("need_devil_left"));
+  game.Run(3s);
+  EXPECT_EQ(Money().nDevil, 3);
+  game.Back();
+  OpenShop();
+  EXPECT_THAT(LitLamps(), IsEmpty());
+}
+
+TEST_F(Shop, ADiscountReachesTheMakeButton) {
+  game.Start(Save().Devils(2).With([] {
+    Progress().nNowRId = 3;
+    Monsters().GetMonsterItem(1)->MakePrice = 800;
+  }));
+  OpenShop();
+  game.TapCaption("levelup");
+  game.Run(1.2s);
+  EXPECT_TRUE(game.FindLabel("792", game.Scene().Child(TAG_SOCKS_BTN)));
+}
+
+TEST_F(Shop, ResearchThatIsInterruptedIsAppliedAtOnceAndOnce) {
+  game.Start(Save().Devils(100));
+  const std::function<void()> interruptions[] = {
+      [&] { game.TapButton("Close_btn.png"); },    [&] { game.Back(); },
+      [&] { game.TapCaption("reserch"); },         [&] { game.TapCaption("shop"); },
+      [&] { game.Scene().BuyPackage2Done(true); }, [&] { game.Scene().BuyPackage1Done(); }};
+  int bought = 0;
+  for (const auto& interrupt : interruptions) {
+    OpenShop();
+    game.TapCaption("reserch");
+    game.TapCaption("levelup");
+    game.Run(0.5s);
+    interrupt();
+    EXPECT_EQ(ResearchLevels(), ++bought);
+    game.Run(3s);
+    EXPECT_EQ(ResearchLevels(), bought);
+  }
+  game.Kill();
+  game.Launch();
+  EXPECT_EQ(ResearchLevels(), bought);
+}
+
+TEST_F(Shop, FiftyGemsTradeForFiftyDevils) {
+  game.Start(Save().Gems(99));
+  OpenShop();
+  const Vec2 trade = game.CentreOf(*game.FindPicture("Devil_Front.png"));
+  game.Tap(trade);
+  game.Tap(trade);
+  EXPECT_TRUE(game.ShowsText("need_cash"));
+  EXPECT_EQ(Money().nCash, 49);
+  EXPECT_EQ(Money().nDevil, 50);
+}
+
+TEST_F(Shop, EachDarkAngelCostsThreeHundredGemsMore) {
+  StartOnGoods(Save().Gems(900).With([] { Progress().nDAL = -2; }));
+  for (const auto* price : {"300", "600", "900"}) {
+    EXPECT_TRUE(game.FindLabel(price, game.FindButton("Bt_Shop.png")));
+    game.TapCaption("buy");
+  }
+  EXPECT_TRUE(game.ShowsText("need_cash"));
+  EXPECT_EQ(Money().nCash, 0);
+  EXPECT_EQ(Progress().nDAL, 2);
+  EXPECT_TRUE(game.Shows("Dark Angel x4"));
+  EXPECT_TRUE(game.RunUntil([&] { return game.Scene().pPlazmaSprite->Opacity() == kOpaque; }, 2s));
+}
+
+TEST_F(Shop, AMultiplierBeyond32BitsTakesASuffix) {
+  StartOnGoods(Save().Gems(9300).With([] { Progress().nDAL = 30; }));
+  EXPECT_TRUE(game.Shows("Dark Angel x1073741824"));
+  game.TapCaption("buy");
+  EXPECT_TRUE(game.Shows("Dark Angel x2.15B"));
+}
+
+TEST_F(Shop, AbsurdCountsNeverMakeAnythingCheap) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  StartOnGoods(Save().Gems(500).Devils(500).With(
+      [] { Progress().nDAL = Progress().nLevCnt = Progress().nBonusOffline = kMost; }));
+  game.TapCaption("buy");
+  game.Run(3s);
+  game.TapCaption("reserch");
+  game.TapCaption("levelup");
+  EXPECT_EQ(Money().nCash, 500);
+  EXPECT_EQ(Money().nDevil, 500);
+}
+
+TEST_F(Shop, TheDailyPackagePaysEachTimeAndShowsAsOwned) {
+  game.Start();
+  game.Scene().BuyPackage2Done(false);
+  EXPECT_TRUE(game.ShowsText("daily_reward"));
+  EXPECT_FALSE(game.Has(TAG_SHOP_POPUP));
+
+  game.Scene().BuyPackage2Done(true);
+  EXPECT_EQ(Money().nCash, 200);
+  EXPECT_EQ(Money().nDevil, 200);
+  EXPECT_TRUE(game.FindPicture("done.png", game.FindPicture("Shopicon_dailypack.png")->Parent()));
+}
+
+TEST_F(Shop, RemovingTheAdsRestartsEvenFromUnderThePausePopup) {
+  game.Start(Save().Gems(7));
+  game.Back();
+  ASSERT_TRUE(Engine::Get().IsPaused());
+  game.Scene().BuyPackage1Done();
+  ExpectRestartedWithNothingOpen();
+  EXPECT_EQ(Money().nCash, 7);
+}
+
+TEST_F(Shop, RemovingTheAdsRestartsEvenFromUnderTheShareEvent) {
+  game.Start(Save().Wave(2));
+  game.TapButton("Main_Bonus_Btn.png");
+  game.TapButton("Event_Candy.png");
+  ASSERT_TRUE(Engine::Get().IsPaused());
+  game.Scene().BuyPackage1Done();
+  ExpectRestartedWithNothingOpen();
+}
+
+}  // namespace
+}  // namespace grim
