@@ -176,7 +176,7 @@ void RemoveUnits(Main& scene) {
 }  // namespace
 
 void Main::StartBattle() {
-  if (Helper().bPopupShow) return;
+  if (IsPopupUp()) return;
   if (Monsters().GetMonsterCntOnPlace(false) < 1) return Refuse("not_cave");
   if (bBattleMode) return;
   if (Money().nCash < kBattlePrice) return Toast("need_cash");

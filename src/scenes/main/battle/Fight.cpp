@@ -8,7 +8,6 @@
 #include "data/Waves.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/battle/BattleLooks.h"
-#include "ui/GameHelper.h"
 #include "ui/Layout.h"
 #include "ui/Widgets.h"
 
@@ -144,7 +143,7 @@ void Main::IncreaseSpeedForBattle() { ChangeBattleSpeed(*this, 0.3f); }
 void Main::DecreaseSpeedForBattle() { ChangeBattleSpeed(*this, -0.5f); }
 
 void Main::CheckBattleTime() {
-  if (!bBattleMode || !bBattleStart || Helper().bPopupShow) return;
+  if (!bBattleMode || !bBattleStart || IsPopupUp()) return;
   if (++nBattleTime < kTimeLimit && nZombieCnt > 0) return;
   bBattleWin = nMonsterCnt > nZombieCnt;
   BattleEnd();
