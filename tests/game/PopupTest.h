@@ -51,7 +51,11 @@ class PopupTest : public GameTest {
     game.AwaitPopup(type);
   }
 
-  void TapVideo() { game.Tap(*game.FindPicture("video_icon.png")); }
+  void TapVideo() {
+    const Node* icon = game.FindPicture("video_icon.png");
+    ASSERT_TRUE(icon) << "There is no video button.";
+    game.Tap(*icon);
+  }
   // The price, collect or OK button.
   void TapRight() { game.TapButton("Popup_Y_Bt.png"); }
 

@@ -17,15 +17,10 @@ void Main::BuyPackage1Done() {
   FinishResearch();
   GameApp::SaveDataAll();
 
-  // Whatever is open goes with the scene, and a popup that paused the engine cannot resume it then.
-  GameHelper& helper = Helper();
-  helper.bPopupShow = helper.bMsgPopupShow = helper.bPauseShow = false;
-  Engine& engine = Engine::Get();
-  engine.Resume();
-
-  engine.ShowMessageBox(Text("iap_done"), Text("notify"));
-  helper.bGoMainDirect = true;
-  engine.RunScene(Intro::createScene());
+  Helper().ForgetPopups();
+  Engine::Get().ShowMessageBox(Text("iap_done"), Text("notify"));
+  Helper().bGoMainDirect = true;
+  Engine::Get().RunScene(Intro::createScene());
 }
 
 void Main::BuyPackage2Done(bool reopen) {
