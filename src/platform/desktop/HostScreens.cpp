@@ -144,11 +144,13 @@ void HostScreens::PlayVideo(std::function<void(bool watched)> onEnd) const {
 
 void HostScreens::ShowLoading() {
   if (loading_) return;
-  auto& card = Engine::Get().Overlay().Add(Make<Plate>(Size{150, 132}, kNight, 16),
-                                           {.at = Engine::Get().VisibleSize().At(kCentre)});
+  auto& shade = Engine::Get().Overlay().Add(
+      Make<Plate>(Engine::Get().VisibleSize(), Colour{0, 0, 0, 170}), {.anchor = kLowerLeft});
+  auto& card =
+      shade.Add(Make<Plate>(Size{150, 132}, Dialog::kCardColour, 16), {.at = shade.Middle()});
   card.Add(Spinner(), {.at = card.Middle() + Vec2{0, 16}});
   card.Add(Words(texts_["host_loading"], 17, {140, 30}, kWhite), {.at = {card.Width() / 2, 26}});
-  loading_ = &card;
+  loading_ = &shade;
 }
 
 void HostScreens::HideLoading() {
