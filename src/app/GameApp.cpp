@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
+#include "scenes/main/Main.h"
 #include "services/AdManager.h"
 #include "services/ServerHelper.h"
 #include "ui/GameHelper.h"
@@ -99,6 +100,8 @@ void GameApp::SaveDataAll() {
 }
 
 void GameApp::EnterBackground() {
+  // The game may never come back, and a research whose lamps still roll has been paid for.
+  if (Main* scene = Helper().pMainLayer) scene->FinishResearch();
   CoolTimeManager::getInstance().SaveLastPrevTime();
   SaveDataAll();
   ServerHelper::getInstance().InsertUserData();

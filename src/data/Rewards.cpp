@@ -72,7 +72,7 @@ std::optional<int> WaveAchievement(int wave) {
   return milestone ? std::optional(kMonsterAchievements + *milestone) : std::nullopt;
 }
 
-int GemPrice(POPUP_TYPE type) {
+int OfferPrice(POPUP_TYPE type) {
   if (type == POPUP_EVOLUTION) return 8;
   return type == POPUP_GRADE_UP || type == POPUP_SPEED_BOOST ? 6 : 0;
 }

@@ -31,8 +31,8 @@ Reward PaidReward(const Reward& shown, POPUP_TYPE type, bool watchedVideo);
 std::optional<int> MonsterAchievement(int monsterId);
 std::optional<int> WaveAchievement(int wave);
 
-// Offers. The price of a kind that is not for sale is 0.
-int GemPrice(POPUP_TYPE type);
+// Offers, in gems. The price of a kind that is not for sale is 0.
+int OfferPrice(POPUP_TYPE type);
 // What evolving multiplies a monster's value by.
 int EvolutionFactor(int monsterId);
 // The monster that a gift can be graded up to; null past the last one.

@@ -90,10 +90,13 @@ TEST_F(Shop, ADiscountReachesTheMakeButton) {
 
 TEST_F(Shop, ResearchThatIsInterruptedIsAppliedAtOnceAndOnce) {
   game.Start(Save().Devils(100));
-  const std::function<void()> interruptions[] = {
-      [&] { game.TapButton("Close_btn.png"); },    [&] { game.Back(); },
-      [&] { game.TapCaption("reserch"); },         [&] { game.TapCaption("shop"); },
-      [&] { game.Scene().BuyPackage2Done(true); }, [&] { game.Scene().BuyPackage1Done(); }};
+  const std::function<void()> interruptions[] = {[&] { game.TapButton("Close_btn.png"); },
+                                                 [&] { game.Back(); },
+                                                 [&] { game.TapCaption("reserch"); },
+                                                 [&] { game.TapCaption("shop"); },
+                                                 [&] { game.Restart(); },
+                                                 [&] { game.Scene().BuyPackage2Done(true); },
+                                                 [&] { game.Scene().BuyPackage1Done(); }};
   int bought = 0;
   for (const auto& interrupt : interruptions) {
     OpenShop();

@@ -69,7 +69,7 @@ std::shared_ptr<Button> VideoButton(Main& scene) {
 std::shared_ptr<Button> RightButton(Main& scene, Right face) {
   auto button = PictureButton(kActionButton, [&scene] { scene.RightButtonMain(); });
   if (face == Right::kPrice) {
-    const auto price = NumberLabel(std::to_string(GemPrice(scene.nPopupType)),
+    const auto price = NumberLabel(std::to_string(OfferPrice(scene.nPopupType)),
                                    {.size = Scaled(28), .outline = {{0, 50, 0}, 2}});
     CentredRow(*button, 5, {{Picture("Gem.png")}, {price}});
   } else {
@@ -147,7 +147,7 @@ void Main::ClosePopupForMain() {
 
 void Main::RightButtonMain() {
   if (!TakePress(*this, "merge.wav")) return;
-  if (!SpendGems(GemPrice(nPopupType))) return Refuse("need_cash");
+  if (!SpendGems(OfferPrice(nPopupType))) return Refuse("need_cash");
 
   RemovePopup(*this);
   if (nPopupType == POPUP_EVOLUTION_DONE) MakeSocksBtn();
