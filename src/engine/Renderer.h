@@ -30,7 +30,8 @@ class Renderer {
   virtual void DrawFrame(const Frame& frame, const Transform& place, Colour tint) = 0;
   // Draws the text into the rectangle from (0, 0) to `size` where `place` maps it.
   virtual void DrawText(const TextBlock& block, Size size, const Transform& place, Colour tint) = 0;
-  // Draws a fan of triangles around the first vertex; in plain `tint` without a frame.
+  // Draws a fan of triangles around the first vertex. Without a frame it is in plain `tint`, and
+  // the vertices must go round a convex shape.
   virtual void DrawFan(const Frame* frame, std::span<const Vertex> fan, Colour tint) = 0;
 };
 

@@ -83,6 +83,14 @@ TEST_F(Drawing, AShrunkenPictureNeitherShimmersNorGetsADarkFringe) {
   for (int x = 70; x < 130; ++x) ASSERT_THAT(screen.At(x, 810), Resembles(255, 64, 64)) << x;
 }
 
+TEST_F(Drawing, APlateHasSharpSidesAndSmoothCorners) {
+  Root().Add(Make<Plate>(Size{100, 100}, kRed, 16), {.at = {100, 100}});
+  EXPECT_THAT(PixelAt(50, 100), Resembles(255, 0, 0));
+  EXPECT_THAT(PixelAt(49, 100), Resembles(0, 0, 0));
+  EXPECT_EQ(PixelAt(52, 52), kBlack);
+  EXPECT_THAT(PixelAt(54, 54).r, testing::AllOf(testing::Gt(10), testing::Lt(245)));
+}
+
 TEST_F(Drawing, ARadialWipeShowsItsSector) {
   Root().Add(Make<RadialWipe>(Flag(), 0.375f, RadialWipe::Turn::kClockwise), {.at = {100, 100}});
   Root().Add(Make<RadialWipe>(Flag(), 0.25f, RadialWipe::Turn::kAnticlockwise), {.at = {300, 100}});

@@ -57,6 +57,10 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
   return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
+bool Bitmap::IsBlank() const {
+  return std::ranges::all_of(pixels_, [](Colour pixel) { return pixel.a == 0; });
+}
+
 Bitmap Bitmap::Halved() const {
   Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
   for (int y = 0; y < half.height_; ++y) {

@@ -22,7 +22,8 @@ class Bitmap {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int BytesPerRow() const { return width_ * static_cast<int>(sizeof(Colour)); }
-  bool IsEmpty() const { return pixels_.empty(); }
+  // Whether no pixel shows.
+  bool IsBlank() const;
   Colour& At(int x, int y) { return pixels_[IndexOf(x, y)]; }
   const Colour& At(int x, int y) const { return pixels_[IndexOf(x, y)]; }
 

@@ -10,10 +10,11 @@ namespace {
 // Pixels are stretched this far before a finer source is fetched.
 constexpr float kMostStretch = 1.11f;
 
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
 // How far the map stretches, in the direction in which it stretches most.
 float StretchOf(const Transform& map) {
-  const auto squared = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
-  return std::sqrt(std::max(squared(map.xAxis), squared(map.yAxis)));
+  return std::sqrt(std::max(Dot(map.xAxis, map.xAxis), Dot(map.yAxis, map.yAxis)));
 }
 
 // The coarsest level that is fine enough when a pixel of the file covers `stretch` of the window.
@@ -41,6 +42,20 @@ Transform SnappedToPixels(const Transform& map, Size pixels) {
 
 Vec2 ShareOf(Vec2 pixel, const Upload& upload) {
   return {pixel.x / upload.pixels.width, pixel.y / upload.pixels.height};
+}
+
+// The shift of a convex outline's corner that takes both of its edges half a pixel outwards.
+Vec2 HalfPixelOutwards(const std::vector<Vec2>& outline, std::size_t index) {
+  const auto corner = [&](std::size_t i) { return outline[i % outline.size()]; };
+  const Vec2 toPrevious = corner(index + outline.size() - 1) - corner(index);
+  const Vec2 toNext = corner(index + 1) - corner(index);
+  const auto normal = [](Vec2 edge, Vec2 inwards) {
+    const Vec2 unit = Vec2{edge.y, -edge.x} * (1 / edge.Length());
+    return Dot(unit, inwards) > 0 ? unit * -1 : unit;
+  };
+  const Vec2 first = normal(toPrevious, toNext);
+  const Vec2 second = normal(toNext, toPrevious);
+  return (first + second) * (0.5f / (1 + Dot(first, second)));
 }
 
 }  // namespace
@@ -101,15 +116,10 @@ void SdlRenderer::DrawText(const TextBlock& block, Size size, const Transform& p
 }
 
 void SdlRenderer::DrawFan(const Frame* frame, std::span<const Vertex> fan, Colour tint) {
-  const int corners = static_cast<int>(fan.size());
-  if (!frame) {
-    BeginFan(nullptr, corners);
-    for (const Vertex& vertex : fan) AddCorner(toWindow_(vertex.position), {}, tint);
-    return;
-  }
+  if (!frame) return DrawPlainShape(fan, tint);
   const auto [upload, region] = PatchOf(*frame, density_);
   if (!upload.texture) return;
-  BeginFan(upload.texture.get(), corners);
+  BeginFan(upload.texture.get(), fan.size());
   for (const auto& [position, share] : fan) {
     AddCorner(toWindow_(position), ShareOf(region.At({share.x, 1 - share.y}), upload), tint);
   }
@@ -144,11 +154,38 @@ void SdlRenderer::DrawPatch(const Patch& patch, Transform toWindow, Colour tint)
   }
 }
 
-void SdlRenderer::BeginFan(SDL_Texture* texture, int corners) {
+// Its edges fade out across one pixel, as those of a picture do.
+void SdlRenderer::DrawPlainShape(std::span<const Vertex> shape, Colour tint) {
+  std::vector<Vec2> outline;
+  for (const Vertex& vertex : shape) {
+    const Vec2 pixel = toWindow_(vertex.position);
+    const auto coincides = [&](Vec2 other) { return (other - pixel).Length() < 0.5f; };
+    if (std::ranges::none_of(outline, coincides)) outline.push_back(pixel);
+  }
+  if (outline.size() < 3) return;
+  const auto addInner = [&](std::size_t i) {
+    AddCorner(outline[i] - HalfPixelOutwards(outline, i), {}, tint);
+  };
+  const auto addOuter = [&](std::size_t i) {
+    AddCorner(outline[i] + HalfPixelOutwards(outline, i), {}, {tint.r, tint.g, tint.b, 0});
+  };
+  BeginFan(nullptr, outline.size());
+  for (std::size_t i = 0; i < outline.size(); ++i) addInner(i);
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const std::size_t next = (i + 1) % outline.size();
+    BeginFan(nullptr, 4);
+    addInner(i);
+    addInner(next);
+    addOuter(next);
+    addOuter(i);
+  }
+}
+
+void SdlRenderer::BeginFan(SDL_Texture* texture, std::size_t corners) {
   if (texture != batchTexture_) Flush();
   batchTexture_ = texture;
   const int hub = static_cast<int>(corners_.size());
-  for (int i = 2; i < corners; ++i)
+  for (int i = 2; i < static_cast<int>(corners); ++i)
     triangles_.insert(triangles_.end(), {hub, hub + i - 1, hub + i});
 }
 

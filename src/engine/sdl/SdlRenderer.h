@@ -41,7 +41,8 @@ class SdlRenderer final : public Renderer {
   Patch PatchOf(const Frame& frame, float pixelsPerPoint);
   // `toWindow` maps the patch's pixels, from its own top left corner, to the window's.
   void DrawPatch(const Patch& patch, Transform toWindow, Colour tint);
-  void BeginFan(SDL_Texture* texture, int corners);
+  void DrawPlainShape(std::span<const Vertex> shape, Colour tint);
+  void BeginFan(SDL_Texture* texture, std::size_t corners);
   void AddCorner(Vec2 pixel, Vec2 shareOfTexture, Colour tint);
   void Flush();
 

@@ -75,7 +75,7 @@ void TextureCache::Clear() {
 }
 
 Upload TextureCache::Send(const Bitmap& bitmap) const {
-  if (bitmap.IsEmpty()) return {};
+  if (bitmap.IsBlank()) return {};
   SDL_Texture* texture = SDL_CreateTexture(
       &device_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
   if (!texture) {
