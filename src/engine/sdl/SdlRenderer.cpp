@@ -67,7 +67,6 @@ SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::BeginFrame(const Rect& viewport, Size design) {
   const Vec2 scale{viewport.size.width / design.width, viewport.size.height / design.height};
-  if (scale.x != density_) textures_.Clear();
   density_ = scale.x;
   design_ = design;
   toWindow_ = {{scale.x, 0}, {0, -scale.y}, viewport.origin + Vec2{0, viewport.size.height}};

@@ -24,7 +24,8 @@ struct Upload {
 };
 
 // Keeps pictures and texts on the graphics device, at about the size at which they are shown,
-// from when they are first drawn until they have not been for a while.
+// from when they are first drawn until they have not been for a while. When the window's scale
+// changes, texts are rasterised afresh and pictures gain the finer levels that they need.
 class TextureCache {
  public:
   // Bilinear filtering shimmers below half size, so smaller copies stand in: each level is half as
