@@ -6,12 +6,14 @@
 #include "data/Records.h"
 #include "data/Tutorial.h"
 #include "harness/game/Game.h"
+#include "harness/game/Player.h"
 #include "ui/GameHelper.h"
 
 namespace grim {
 
 using harness::Game;
 using harness::GameOptions;
+using harness::Player;
 using harness::Save;
 using namespace testing;
 
@@ -22,6 +24,7 @@ class GameTest : public Test {
   void TearDown() override { EXPECT_THAT(game.Missing(), IsEmpty()); }
 
   Game game;
+  Player player{game};
 };
 
 // Monster numbers by place; a gift's is negative.

@@ -1,5 +1,6 @@
 // The circle and the hand that show what to press. The tutorial's steps move on where they happen.
 
+#include "data/Records.h"
 #include "data/Tutorial.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/Notices.h"
@@ -47,6 +48,12 @@ void Main::PointAt(const Rect& target, Node* parent) {
 void Main::RemoveHints(Node& parent) {
   parent.RemoveChild(TAG_TUTO_CIRCLE);
   parent.RemoveChild(TAG_TUTO_TOUCH);
+}
+
+void Main::RemoveHintsFromOpenRows() {
+  for (const MonsterItem* item : Monsters().Kinds()) {
+    if (item->bOpen) RemoveHints(*Row(item->nMonId)->Child(TAG_BLOCK_CONTENT));
+  }
 }
 
 void Main::ClearHints() {

@@ -61,7 +61,9 @@ class Main : public Layer {
   void PointAt(const Rect& target, Node* parent);
   // Takes the circle and the hand off a node.
   static void RemoveHints(Node& parent);
-  // Takes them and the toast off the scene.
+  // A lesson is drawn on whichever row could be paid for first, and may be learnt on another.
+  void RemoveHintsFromOpenRows();
+  // Takes the circle, the hand and the toast off the scene.
   void ClearHints();
   // The battle step's toast, circle and hand, at the BATTLE button.
   void PointAtBattle();

@@ -19,6 +19,7 @@ void AdvanceTutorial(Main& scene) {
     scene.RefreshBlock(1);
   } else if (step == TUTO_END) {
     Settings().tuto_num = TUTO_DONE;
+    scene.RemoveHintsFromOpenRows();
     scene.RefreshBlock(1);
     scene.Run(After(3s, [&scene] { scene.TutoDone(); }));
   }

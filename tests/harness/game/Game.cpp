@@ -153,10 +153,12 @@ void Game::TapButton(std::string_view picture, const Node* within) {
   Tap(Require(FindButton(picture, within), picture));
 }
 
-void Game::TapCaption(std::string_view key) {
+void Game::TapCaption(std::string_view key, const Node* within) {
   const std::string caption = host.texts[key];
-  Tap(Require(Find([&](const Node& node) { return IsButton(node) && FindLabel(caption, &node); }),
-              key));
+  const auto carriesIt = [&](const Node& node) {
+    return IsButton(node) && FindLabel(caption, &node);
+  };
+  Tap(Require(Find(carriesIt, within), key));
 }
 
 void Game::EndVideo(bool watched) {

@@ -60,7 +60,7 @@ class Game {
   void Tap(const engine::Node& node) { Tap(CentreOf(node)); }
   void TapButton(std::string_view picture, const engine::Node* within = nullptr);
   // The button that carries the text of this key.
-  void TapCaption(std::string_view key);
+  void TapCaption(std::string_view key, const engine::Node* within = nullptr);
   void Drag(engine::Vec2 from, engine::Vec2 to) { GetRig().Drag(from, to); }
   void Back() { GetRig().Back(); }
   // Ends the video that is out, and waits for the game to notice.

@@ -8,6 +8,7 @@
 #include "data/Cycle.h"
 #include "data/Prices.h"
 #include "data/Records.h"
+#include "data/Rewards.h"
 #include "data/Tutorial.h"
 #include "data/Waves.h"
 #include "scenes/main/Main.h"
@@ -17,7 +18,6 @@
 #include "ui/GameHelper.h"
 #include "ui/Layout.h"
 #include "ui/Motions.h"
-#include "ui/TopLayer.h"
 #include "ui/Widgets.h"
 
 namespace grim {
@@ -179,11 +179,9 @@ void Main::StartBattle() {
   if (IsPopupUp()) return;
   if (Monsters().GetMonsterCntOnPlace(false) < 1) return Refuse("not_cave");
   if (bBattleMode) return;
-  if (Money().nCash < kBattlePrice) return Toast("need_cash");
+  if (!SpendGems(kBattlePrice)) return Toast("need_cash");
 
   Click();
-  Money().AddGems(-kBattlePrice);
-  pTopLayer->UpdateCash();
   if (TutorialStep() == TUTO_BATTLE) ClearHints();
   EnableListScroll(false);
   CancelDrag();
@@ -205,8 +203,7 @@ void Main::CloseBattle() {
     NuvrelCommon::PlayBackGround("main_go.mp3", true);
     StopAction(TAG_ACT_SPEED_UP);
   } else {
-    Money().AddGems(kBattlePrice);
-    pTopLayer->UpdateCash();
+    Grant({.gems = kBattlePrice});
   }
   RemoveChild(TAG_BATTLE_TITLE);
   RemoveChild(TAG_BATTLE_PANEL);

@@ -9,15 +9,6 @@
 #include "ui/Widgets.h"
 
 namespace grim {
-namespace {
-
-Sprite& AddMonster(Node& button, const MonsterItem& item, int frame) {
-  const auto picture = MonsterPicture(item, frame);
-  const float scale = SizeOnButton(item) / std::max(picture->Width(), picture->Height());
-  return button.Add(picture, {.at = {76, 63.5}, .z = 1000, .scale = scale});
-}
-
-}  // namespace
 
 float SizeOnButton(const MonsterItem& item) {
   if (item.nType == 1) return 45;
@@ -25,13 +16,15 @@ float SizeOnButton(const MonsterItem& item) {
 }
 
 void AddLiveMonster(Node& button, const MonsterItem& item, bool slowGlow) {
-  Sprite& monster = AddMonster(button, item, 1);
+  Sprite& monster = AddStillMonster(button, item, 1);
   monster.Run(MonsterLoop(item, 1s));
   GlowIfEvolved(monster, item, slowGlow);
 }
 
-void AddStillMonster(Node& button, const MonsterItem& item, int frame) {
-  AddMonster(button, item, frame);
+Sprite& AddStillMonster(Node& button, const MonsterItem& item, int frame) {
+  const auto picture = MonsterPicture(item, frame);
+  const float scale = SizeOnButton(item) / std::max(picture->Width(), picture->Height());
+  return button.Add(picture, {.at = {76, 63.5}, .z = 1000, .scale = scale});
 }
 
 void AddLiveCoinPrice(Node& button, double coins) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Namespace.h"
-#include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 
 // What the buttons that sell a monster show, on the board and in the list alike.
@@ -17,7 +17,7 @@ float SizeOnButton(const MonsterItem& item);
 // The monster on a button that can be pressed, moving and glowing.
 void AddLiveMonster(Node& button, const MonsterItem& item, bool slowGlow);
 // The monster standing still, as `frame` shows it.
-void AddStillMonster(Node& button, const MonsterItem& item, int frame);
+Sprite& AddStillMonster(Node& button, const MonsterItem& item, int frame);
 
 void AddLiveCoinPrice(Node& button, double coins);
 void AddGreyCoinPrice(Node& button, double coins, Outline outline);

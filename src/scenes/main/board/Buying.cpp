@@ -4,12 +4,12 @@
 
 #include "data/Prices.h"
 #include "data/Records.h"
+#include "data/Rewards.h"
 #include "data/Tutorial.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/Notices.h"
 #include "scenes/main/board/BuyButton.h"
 #include "ui/Layout.h"
-#include "ui/TopLayer.h"
 #include "ui/Widgets.h"
 
 namespace grim {
@@ -95,7 +95,8 @@ void Main::MakeSocksBtn() {
   if (!item.bMakeBtnEnable) {
     auto& grey = CentreAcross(*this, Picture(PressedLook(kBuyButtonPicture)), y, Z_BUTTONS);
     grey.SetTag(TAG_SOCKS_BTN);
-    AddStillMonster(grey, item, 2);
+    Sprite& monster = AddStillMonster(grey, item, 2);
+    monster.SetScale(SizeOnButton(item) / monster.Height());
     AddGreyCoinPrice(grey, price, {});
     return;
   }
@@ -119,8 +120,7 @@ void Main::MakeMonsterOnPlace(const Node& sender) {
   if (Money().nCoin < price) return Refuse("need_coin");
 
   Click();
-  Money().AddCoins(-price);
-  pTopLayer->UpdateCoin();
+  Grant({.coins = -price});
   const Node& sprite = Deliver(*this, *item, *place);
   item->MakePrice *= MakePriceGrowth(item->nMonId);
   MakeSocksBtn();
@@ -133,12 +133,9 @@ void Main::MakeMonsterOnPlaceGem(const Node& sender) {
   PlaceItem* place = BeginPurchase(*this);
   const MonsterItem* item = Monsters().GetMonsterItem(sender.Tag());
   if (!place || !item) return;
-  const int price = GemPrice(item->nMonId);
-  if (Money().nCash < price) return Refuse("need_cash");
+  if (!SpendGems(GemPrice(item->nMonId))) return Refuse("need_cash");
 
   Click();
-  Money().AddGems(-price);
-  pTopLayer->UpdateCash();
   Deliver(*this, *item, *place);
   RebuildEvolvedBlocks();
 }

@@ -3,10 +3,10 @@
 #include "common/NuvrelCommon.h"
 #include "data/Prices.h"
 #include "data/Records.h"
+#include "data/Rewards.h"
 #include "data/Tutorial.h"
 #include "scenes/main/Main.h"
 #include "ui/Motions.h"
-#include "ui/TopLayer.h"
 #include "ui/Widgets.h"
 
 namespace grim {
@@ -138,8 +138,7 @@ void Sell(Main& scene, const Spot& source) {
   const double price = SalePrice(source.Monster());
   Released(scene).Run(Sequence(FadeOut(0.2s), RemoveSelf()));
   source.Empty();
-  Money().AddCoins(price);
-  scene.pTopLayer->UpdateCoin();
+  scene.Grant({.coins = price});
   ShowTakings(*scene.pTrashSprite, price);
 }
 

@@ -92,7 +92,7 @@ void Main::MakeDungeonBlock(Node& row, MonsterItem& item, bool bUpdate, bool bSh
   Node* content = row.Child(TAG_BLOCK_CONTENT);
   // A row that was last drawn locked has nothing to refresh.
   if (bUpdate && content && content->Child(TAG_NUMBER_PLATE)) {
-    if (TutorialStep() == TUTO_BATTLE || TutorialStep() == TUTO_DONE) RemoveHints(*content);
+    if (TutorialStep() == TUTO_BATTLE || IsTutorialOver()) RemoveHints(*content);
     if (item.bOpen) RefreshCaptions(*content, item);
   } else {
     content = &ReplaceContent(row, item);

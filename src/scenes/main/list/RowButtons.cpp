@@ -148,6 +148,13 @@ void TeachLevelling(const RowView& row, const Node& button) {
   }
 }
 
+// Without this, a player who misses MAX UP is left with a hand that points at nothing.
+void PointBackAtLevelUp(Main& scene, Node& content, const Node& levelUp) {
+  if (TutorialStep() != TUTO_MAX_UP || !content.Child(TAG_TUTO_TOUCH)) return;
+  Main::RemoveHints(content);
+  scene.PointAt(levelUp.Bounds(), &content);
+}
+
 // It shows beside the level-up button for a moment, or for longer while the tutorial waits for it.
 void AddMaxUp(const RowView& row, const Node& levelUp) {
   Button& button = levelUp.Parent()->Add(LiveButton(row, kMaxUp),
@@ -165,7 +172,11 @@ void AddMaxUp(const RowView& row, const Node& levelUp) {
 
   const bool awaited = TutorialStep() == TUTO_MAX_UP;
   if (awaited) PointAt(row, button);
-  button.Run(Sequence(FadeIn(0.3s), Wait(awaited ? 20s : 2s), FadeOut(2s), RemoveSelf()));
+  button.Run(Sequence(FadeIn(0.3s), Wait(awaited ? 20s : 2s), FadeOut(2s),
+                      Call([&scene = row.scene, &content = row.content, &levelUp] {
+                        PointBackAtLevelUp(scene, content, levelUp);
+                      }),
+                      RemoveSelf()));
 }
 
 void DrawLevelUpButton(const RowView& row, bool showMaxUp) {
@@ -182,6 +193,7 @@ void DrawLevelUpButton(const RowView& row, bool showMaxUp) {
   AddLevelUpPrice(button, price);
   if (!live) DimChildren(button);
   AddLevel(button, std::to_string(row.item.nLevel));
+  PointBackAtLevelUp(row.scene, row.content, button);
   if (!live) return;
 
   title.Run(Pulse(1.05f, 0.5s, 0.2s));

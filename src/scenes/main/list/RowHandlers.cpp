@@ -4,13 +4,13 @@
 #include "common/NuvrelCommon.h"
 #include "data/Prices.h"
 #include "data/Records.h"
+#include "data/Rewards.h"
 #include "data/Tutorial.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/Notices.h"
 #include "scenes/main/list/RowParts.h"
 #include "services/AdManager.h"
 #include "ui/GameHelper.h"
-#include "ui/TopLayer.h"
 #include "ui/Widgets.h"
 
 namespace grim {
@@ -19,8 +19,7 @@ namespace {
 // Answers whether the coins were there.
 bool BuyLevels(Main& scene, MonsterItem& item, int levels, double price) {
   if (!(price <= Money().nCoin)) return false;
-  Money().AddCoins(-price);
-  scene.pTopLayer->UpdateCoin();
+  scene.Grant({.coins = -price});
   Monsters().MonsterLevelUpReal(levels, item);
   return true;
 }
@@ -40,6 +39,7 @@ void FollowUpOpening(Main& scene, int monsterId) {
 }
 
 void FollowPromotion(Main& scene, bool& followed, int monsterId) {
+  if (scene.IsBusy()) return;
   Sound("merge.wav");
   followed = true;
   scene.RefreshBlock(monsterId);
@@ -55,8 +55,7 @@ void Main::MonsterStart(const Node& sender) {
   if (Money().nDevil < price) return Refuse("need_devil");
 
   Sound("merge.wav");
-  Money().AddDevils(-price);
-  pTopLayer->UpdateDevil();
+  Grant({.devils = -price});
   item->bOpen = true;
   if (TutorialStep() == TUTO_OPENED) {
     RemoveChild(TAG_TOAST);
@@ -83,6 +82,7 @@ void Main::MonsterLevelUpMax(const Node& sender) {
   if (!BuyLevels(*this, *item, levels, Monsters().GetNeedPriceLevelUp(levels, *item))) return;
   if (TutorialStep() == TUTO_MAX_UP) {
     RemoveChild(TAG_TOAST);
+    RemoveHintsFromOpenRows();
     PointAtBattle();
     Settings().tuto_num = TUTO_BATTLE;
   }

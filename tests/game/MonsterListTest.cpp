@@ -1,0 +1,162 @@
+#include "common/HostMethods.h"
+#include "game/GameTest.h"
+
+namespace grim {
+namespace {
+
+class MonsterList : public GameTest {
+ protected:
+  static MonsterItem& Kind(int monsterId) { return *Monsters().GetMonsterItem(monsterId); }
+  Node* Row(int monsterId) { return game.Scene().Row(monsterId); }
+  bool RowShows(int monsterId, std::string_view text) {
+    return game.FindLabel(text, Row(monsterId)) != nullptr;
+  }
+  bool RowHas(int monsterId, std::string_view picture) {
+    return game.FindPicture(picture, Row(monsterId)) != nullptr;
+  }
+  bool OffersMaxUp(int monsterId) { return RowShows(monsterId, "MAX UP"); }
+
+  // With 14 reached, the make button buys 8.
+  static Save FourteenEvolved() { return Save().Reached(14).Evolved(14).Coins(1e9); }
+};
+
+TEST_F(MonsterList, EachStateOfARowHasItsButton) {
+  game.Start(Save().Reached(6).Evolved(1).Opened(4).Level(2, 100).Coins(100).Devils(7));
+  const struct {
+    int monster;
+    const char* button;
+    bool live, working;
+  } rows[]{{1, "Skull_Btn", true, true},      {2, "Evolution_Btn", true, true},
+           {3, "Main_Brown_Btn", true, true}, {4, "Main_Brown_Btn", false, true},
+           {5, "Open_Btn", true, false},      {6, "Open_Btn", false, false}};
+  for (const auto& [monster, button, live, working] : rows) {
+    SCOPED_TRACE(monster);
+    EXPECT_EQ(game.FindButton(std::string(button) + ".png", Row(monster)) != nullptr, live);
+    if (!live) {
+      EXPECT_TRUE(RowHas(monster, std::string(button) + "_t.png"));
+    }
+    EXPECT_EQ(RowHas(monster, "sand.png"), working);
+    EXPECT_TRUE(RowHas(monster, "icon_stat_life.png"));
+  }
+  EXPECT_TRUE(RowShows(7, "Monster 7") && RowHas(7, "lock_icon.png"));
+  EXPECT_FALSE(RowHas(7, "icon_stat_life.png") || RowHas(7, "Open_Btn_t.png"));
+}
+
+TEST(MonsterListAtTheStart, ShowsTheBestMonster) {
+  for (const int best : {1, 3, 4, 30, 88, 90}) {
+    Game game;
+    game.Start(Save().Reached(best));
+    EXPECT_TRUE(Helper().rtScrollArea.Contains(Game::CentreOf(*game.Scene().Row(best)))) << best;
+  }
+}
+
+TEST_F(MonsterList, ADragScrollsAndPressesNothing) {
+  game.Start(Save());
+  const Vec2 button = Game::CentreOf(*game.FindButton("Main_Brown_Btn.png"));
+  game.Drag(button, button - Vec2{0, 150});
+  EXPECT_EQ(Kind(1).nLevel, 0);
+
+  const Vec2 underTheBoard = Game::CentreOf(*game.FindButton("Main_Brown_Btn.png"));
+  ASSERT_LT(underTheBoard.y, Helper().rtScrollArea.Bottom());
+  game.Tap(underTheBoard);
+  EXPECT_EQ(Kind(1).nLevel, 0);
+}
+
+TEST_F(MonsterList, OpeningCostsDevilsAndSetsTheKindToWork) {
+  game.Start(Save().Reached(3).Devils(9));
+  player.Open(2);
+  EXPECT_EQ(Money().nDevil, 5);
+  EXPECT_TRUE(Kind(2).bOpen && RowHas(2, "sand.png"));
+
+  Money().nDevil = 4;  // Spent elsewhere since the button was drawn.
+  game.TapRowButton(3, "Open_Btn.png");
+  EXPECT_TRUE(game.ShowsText("need_devil"));
+  EXPECT_FALSE(Kind(3).bOpen);
+  game.Run(1s);
+  EXPECT_FALSE(game.FindButton("Open_Btn.png"));
+}
+
+TEST_F(MonsterList, OpeningALaterKindAsksOnceForAReview) {
+  game.Start(Save().Reached(8).Opened(5).Devils(99).Wave(4));
+  for (const int monster : {6, 7, 8}) {
+    player.Open(monster);
+    EXPECT_EQ(game.ShowsText("review"), monster == 7);
+    if (monster == 7) game.Back();
+  }
+}
+
+TEST_F(MonsterList, ALevelUpRaisesTheStatsAndOffersMaxUpForAMoment) {
+  game.Start(Save().Coins(1000));
+  player.LevelUp(1);
+  EXPECT_EQ(Money().nCoin, 995);
+  EXPECT_EQ(Kind(1).Value, 14.5);
+  EXPECT_TRUE(RowShows(1, "Lv.1"));
+  game.Run(4.2s);
+  EXPECT_TRUE(OffersMaxUp(1));
+  game.Run(0.2s);
+  EXPECT_FALSE(OffersMaxUp(1));
+
+  player.LevelUp(1);
+  const int levels = Monsters().GetLevelAvaliable(Kind(1));
+  EXPECT_TRUE(RowShows(1, "Level x" + std::to_string(levels)));
+  game.TapCaption("maxup");
+  EXPECT_EQ(Kind(1).nLevel, 2 + levels);
+  EXPECT_GE(Money().nCoin, 0);
+  EXPECT_FALSE(OffersMaxUp(1)) << "ten more cannot be paid";
+}
+
+TEST_F(MonsterList, TheLastLevelsLeadToTheEvolutionAndItsTip) {
+  game.Start(Save().Level(1, 97).Coins(1e9).With([] { Settings().bEvolFist = false; }));
+  player.LevelUp(1);
+  EXPECT_TRUE(OffersMaxUp(1));
+  player.LevelUp(1);
+  EXPECT_FALSE(OffersMaxUp(1)) << "one level is left";
+  player.LevelUp(1);
+  EXPECT_TRUE(game.ShowsText("tuto_evol"));
+
+  game.Restart();
+  EXPECT_FALSE(game.ShowsText("tuto_evol"));
+  game.TapRowButton(1, "Evolution_Btn.png");
+  EXPECT_EQ(game.Popup(), POPUP_EVOLUTION);
+}
+
+TEST_F(MonsterList, EvolvedKindsSellForCoinsUpToTheMakeButtonAndForGemsAbove) {
+  game.Start(FourteenEvolved().Gems(107));
+  for (const auto& [monster, gems] : {std::pair{9, "8"}, {10, "10"}, {12, "40"}, {14, "200"}})
+    EXPECT_TRUE(RowShows(monster, gems) && RowHas(monster, "Gem.png")) << monster;
+
+  const double price = Kind(8).MakePrice;
+  game.TapRowButton(8, "Skull_Btn.png");
+  EXPECT_GT(Kind(8).MakePrice, price);
+  game.TapRowButton(13, "Skull_Btn.png");
+  game.TapRowButton(9, "Skull_Btn.png");
+  EXPECT_TRUE(game.ShowsText("need_cash"));
+  EXPECT_THAT(game.Board(), BoardIs({{1, 8}, {2, 13}}));
+  EXPECT_EQ(Money().nCash, 7);
+}
+
+TEST_F(MonsterList, APromotionGivesWayToTheRowsOwnButtonOnceItIsFollowed) {
+  game.Start(FourteenEvolved());
+  for (const auto& [monster, picture] : {std::pair{6, "wek.png"}, {11, "vek_c.png"}}) {
+    ASSERT_TRUE(RowHas(monster, picture));
+    game.TapRowButton(monster, "Skull_Btn.png");
+    EXPECT_TRUE(RowShows(monster, "Lv.MAX"));
+  }
+  EXPECT_THAT(game.host.calls[host::OpenURL.name], SizeIs(2));
+  EXPECT_THAT(game.Board(), IsEmpty());
+  game.Restart();
+  EXPECT_FALSE(game.FindPicture("ad.png"));
+}
+
+TEST_F(MonsterList, NoRowAnswersThroughTheBattlePanel) {
+  game.Start(Save().Reached(14).Evolved(12).Opened(13).Coins(1e20).Gems(99).Devils(99).Place(1, 1));
+  game.ScrollToRow(11);
+  game.TapButton("Main_Battle_Btn.png");
+  game.Heard();
+  for (const int monster : {11, 12, 13}) game.Tap({450, Game::CentreOf(*Row(monster)).y});
+  EXPECT_THAT(game.Heard(), IsEmpty());
+  EXPECT_THAT(game.host.calls[host::OpenURL.name], IsEmpty());
+}
+
+}  // namespace
+}  // namespace grim
