@@ -115,7 +115,8 @@ std::deque<Sprite> MakeSprites(std::string_view stem, Size size,
 const std::deque<Sprite>& Zombies(ZombieKind kind) {
   static const auto kDogs = MakeSprites("enemy_s", {64, 48}, Dogs());
   static const auto kTownsfolk = MakeSprites("enemy_m", {64, 84}, Townsfolk());
-  static const auto kBosses = MakeSprites("enemy_b", {120, 130}, Bosses());
+  // Any squatter, and the battle panel's count would touch the boss's icon.
+  static const auto kBosses = MakeSprites("enemy_b", {128, 146}, Bosses());
   return kind == ZombieKind::kDog ? kDogs : kind == ZombieKind::kNormal ? kTownsfolk : kBosses;
 }
 

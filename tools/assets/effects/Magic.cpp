@@ -26,18 +26,20 @@ void PaintPlasma(Canvas& canvas, double phase) {
   canvas.Stroke(Ellipse({0, -19}, 8, 2.6), kLemon, 1.8);
 }
 
-// The tutorial's ring of runes. The first frame is held, and the rest turn it by one rune.
+// The tutorial's ring of runes, clear inside so that the button under it can be read. The first
+// frame is held, and the rest turn it by one rune.
 void PaintMagicCircle(Canvas& canvas, double phase) {
   constexpr int kRunes = 8;
   const auto scope = canvas.At(canvas.box().Centre(), 1, 360 * phase / kRunes);
-  Path lines = Circle({}, 57) + Circle({}, 43), runes;
+  constexpr double kRing = 56;
+  const Path lines = Circle({}, kRing + 5) + Circle({}, kRing - 5);
+  Path runes;
   for (int i = 0; i < kRunes; ++i) {
     const double angle = 360.0 * i / kRunes;
-    lines += Line({Polar(43, angle), Polar(43, angle + 90)});
     runes +=
-        Sparkle({50, 0}, 6.5).Turned(angle) + Circle({50, 0}, 2).Turned(angle + 180.0 / kRunes);
+        Sparkle({kRing, 0}, 9).Turned(angle) + Circle({kRing, 0}, 2).Turned(angle + 180.0 / kRunes);
   }
-  canvas.Halo(Circle({}, 50), kMint, 14);
+  canvas.Halo(Circle({}, kRing), kMint, 9);
   canvas.Stroke(lines, kTeal, 4);
   canvas.Stroke(lines, Lighter(kMint, 0.6 + 0.4 * Wave(phase / 2)), 2);
   canvas.Fill(runes, kWhite);
@@ -74,7 +76,7 @@ void PaintElectricity(Canvas& canvas, double phase) {
 
 void AddMagic(Catalogue& catalogue) {
   AddAnimation(catalogue, {"Plazma_{:02}.png", 1, 8, {48, 48}, PaintPlasma});
-  AddAnimation(catalogue, {"Magic_circle_{:02}.png", 1, 6, {130, 130}, PaintMagicCircle});
+  AddAnimation(catalogue, {"Magic_circle_{:02}.png", 1, 6, {136, 136}, PaintMagicCircle});
   AddAnimation(catalogue, {"electricity_{:02}.png", 0, 32, {100, 100}, PaintElectricity});
 }
 

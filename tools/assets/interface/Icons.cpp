@@ -27,11 +27,13 @@ Motif Wrapped(Colour paper, Colour ribbon) {
   return [=](Canvas& canvas) { emblem::Gift(canvas, paper, ribbon); };
 }
 
-// The tile of another game, for the cross-promotion buttons.
+// The poster of another game. It is shown right of a buy button's middle, so it is painted left of
+// its own, where it covers the button's face.
 Motif GameTile(Colour colour, const Motif& motif) {
   return [=](Canvas& canvas) {
-    canvas.Solid(RoundedRect(BoxAround({}, 36, 36), 8), colour, {.outline = 1.5, .shadow = 0.4});
-    Stamp(canvas, motif, {}, 0.78);
+    constexpr Point kMiddle{-3.8, -1};
+    canvas.Solid(RoundedRect(BoxAround(kMiddle, 32, 25.5), 3), colour, {.outline = 0.7});
+    Stamp(canvas, motif, kMiddle, 0.54);
   };
 }
 
@@ -75,8 +77,8 @@ std::vector<Icon> Icons() {
       {"Item_Popup_Icon_2.png", {80, 80}, SpellBook},
       {"Item_Popup_Icon_3.png", {80, 80}, Tonic},
       {"Item_Popup_Icon_4.png", {80, 80}, Hourglass},
-      {"wek.png", {80, 80}, GameTile(kDusk, Rocket)},
-      {"vek_c.png", {80, 80}, GameTile(kBlue, Fish)},
+      {"wek.png", {160, 112}, GameTile(kDusk, Rocket)},
+      {"vek_c.png", {160, 112}, GameTile(kBlue, Fish)},
       {"btn_sound_off.png", {104, 104}, SwitchedOff},
       {"btn_push_off.png", {104, 104}, SwitchedOff},
   };

@@ -7,13 +7,14 @@ namespace {
 
 // The front is plain and dark, because the roulette lays its prize there and the main screen a
 // word.
+// The lock sits high, because FREE is written on the front.
 void ChestBox(Canvas& canvas) {
-  const Path box("M -16 0 L 16 0 15 14 Q 15 16 13 16 L -13 16 Q -15 16 -15 14 Z");
+  const Path box("M -16 -3 L 16 -3 15 14 Q 15 16 13 16 L -13 16 Q -15 16 -15 14 Z");
   canvas.Solid(box, kBark, {.outline = 1.5});
-  canvas.Outlined(Rect({10, 0, 3.5, 16}).Paired(), kGold, 0.7);
-  canvas.Solid(RoundedRect({-17, -3, 34, 3.5}, 1.5), kGold, {.outline = 1.1});
-  canvas.Solid(RoundedRect({-3.5, -7, 7, 8}, 2.5), kLemon, {.outline = 1});
-  canvas.Fill(Circle({0, -4}, 1.3) + Rect({-0.5, -4, 1, 3}), kInk);
+  canvas.Outlined(Rect({11, -3, 3, 19}).Paired(), kGold, 0.7);
+  canvas.Solid(RoundedRect({-17, -6, 34, 3.5}, 1.5), kGold, {.outline = 1.1});
+  canvas.Solid(RoundedRect({-3.5, -10.5, 7, 8}, 2.5), kLemon, {.outline = 1});
+  canvas.Fill(Circle({0, -7.5}, 1.3) + Rect({-0.5, -7.5, 1, 3}), kInk);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void DevilCrowd(Canvas& canvas) {
 void ShutChest(Canvas& canvas) {
   const Path lid("M -16 0 Q -17 -15 -8 -15 L 8 -15 Q 17 -15 16 0 Z");
   canvas.Solid(lid, Lighter(kWood, 0.12), {.outline = 1.5});
-  canvas.Stroke(Path("M -15 -8 L 15 -8"), kBark, 0.8);
+  canvas.Stroke(Path("M -14 -10.5 L 14 -10.5"), kBark, 0.8);
   canvas.Outlined(Path("M 9 0 Q 9.5 -12 6 -15 L 10 -14.8 Q 13.5 -12 13 0 Z").Paired(), kGold, 0.7);
   ChestBox(canvas);
 }

@@ -63,12 +63,16 @@ void PaintSlab(Canvas& canvas) {
   canvas.Fill(Ellipse(top + Point{0, 1}, 31, 8), Darker(kSlab, 0.08));
 }
 
-void PaintBackdrop(Canvas& canvas) { Sky(canvas, canvas.box(), Darker(kMidnight, 0.4), kMidnight); }
+// Starless, because it shows only through the cracks between the rows.
+void PaintBackdrop(Canvas& canvas) {
+  canvas.Fill(Rect(canvas.box()), Vertical(canvas.box(), Darker(kMidnight, 0.4), kMidnight));
+}
 
 }  // namespace
 
 void AddBoard(Catalogue& catalogue) {
-  catalogue.AddPicture("Bg_t.png", kScreen, PaintBackdrop);
+  // High enough for the tall screen too.
+  catalogue.AddPicture("Bg_t.png", {512, 1050}, PaintBackdrop);
   catalogue.AddPicture("Main_Mid_bg_3.png", {512, 297}, WalledLawn(188));
   catalogue.AddPicture("Main_Mid_bg_2.png", {512, 207}, WalledLawn(98));
   catalogue.AddPicture("BattleStstus.png", {512, 300}, [](Canvas& c) { PaintLawn(c, 186); });

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Size kRow{504, 122};
 constexpr double kFloor = 104;
+// A star among the figures would read as a plus sign.
+constexpr Box kStarrySky{0, 32, kRow.width, kRow.height - 32};
 
 void PaintFloor(Canvas& canvas, Colour top, Colour below) {
   canvas.Outlined(Rect({-5, kFloor, 520, 30}), below, 1.2);
@@ -24,26 +26,26 @@ void PaintFloor(Canvas& canvas, Colour top, Colour below) {
 void Veil(Canvas& canvas, Colour colour) { canvas.Fill(Rect(canvas.box()), colour); }
 
 void PaintStreet(Canvas& canvas) {
-  Sky(canvas, canvas.box(), kNight, Mix(kViolet, kMagenta, 0.2));
-  Moon(canvas, {356, 34}, 17, kMoon);
+  Sky(canvas, kStarrySky, kNight, Mix(kViolet, kMagenta, 0.2));
+  Moon(canvas, {104, 48}, 14, kMoon);
   Rooftops(canvas, kFloor - 4, 0.58, Mix(kNight, kDusk, 0.5), kGold.Alpha(0.6), 21);
   Railings(canvas, kFloor, 18, kMidnight);
   Stamp(canvas, prop::LampPost, {150, kFloor}, 0.78);
-  Stamp(canvas, prop::JackOLantern, {364, kFloor}, 0.62);
+  Stamp(canvas, prop::JackOLantern, {356, kFloor}, 0.62);
   Stamp(canvas, prop::Headstone, {24, kFloor}, 0.75, -5);
   Veil(canvas, kNight.Alpha(0.18));
   PaintFloor(canvas, Darker(kTeal, 0.3), Darker(kBark, 0.3));
 }
 
 void PaintGraveyard(Canvas& canvas) {
-  Sky(canvas, canvas.box(), kNight, Mix(kBlue, kTeal, 0.45));
+  Sky(canvas, kStarrySky, kNight, Mix(kBlue, kTeal, 0.45));
   Grove(canvas, prop::Fir().Scaled(0.5), 92, 26, Mix(kNight, kBlue, 0.3), 3);
   Hill(canvas, 88, 4, Mix(kDeepTeal, kBlue, 0.2), 5);
   Grove(canvas, prop::BareTree().Scaled(0.65), kFloor, 150, kMidnight, 8);
   Stamp(canvas, prop::GraveCross, {112, kFloor}, 0.8, -7);
   Stamp(canvas, prop::Headstone, {196, kFloor}, 0.75, 5);
   Stamp(canvas, prop::Candles, {222, kFloor}, 0.7);
-  Stamp(canvas, prop::Toadstools, {364, kFloor}, 0.9);
+  Stamp(canvas, prop::Toadstools, {356, kFloor}, 0.9);
   Veil(canvas, kNight.Alpha(0.22));
   Fireflies(canvas, {0, 36, 380, 60}, 7, 2);
   PaintFloor(canvas, Darker(kTeal, 0.3), Darker(kBark, 0.3));
@@ -82,15 +84,17 @@ void PaintCavern(Canvas& canvas) {
   canvas.Fill(Rect(canvas.box()), Vertical(canvas.box(), kNight, Mix(kDusk, kMagenta, 0.35)));
   PaintDripstones(canvas, kFloor + 4, -64, Mix(kNight, kMagenta, 0.14), 1);
   PaintDripstones(canvas, -4, 62, kMidnight, 2);
-  for (double x : {30, 138, 226, 366}) Stamp(canvas, prop::Crystals, {x, kFloor + 2}, 1.1);
+  for (double x : {30, 138, 226, 356}) Stamp(canvas, prop::Crystals, {x, kFloor + 2}, 1.1);
   Veil(canvas, kNight.Alpha(0.22));
   PaintFloor(canvas, Mix(kSlate, kViolet, 0.3), kMidnight);
 }
 
 // After the last monster: dawn comes to the town.
 void PaintDawn(Canvas& canvas) {
-  Sky(canvas, canvas.box(), kNight, Mix(kWine, kPumpkin, 0.5));
+  Sky(canvas, kStarrySky, kNight, Mix(kWine, kPumpkin, 0.5));
   Rooftops(canvas, kRow.height + 4, 0.4, kMidnight, kGold.Alpha(0.5), 14);
+  // The closing words are written on this.
+  canvas.Outlined(RoundedRect({160, 24, 244, 91}, kCorner), kNight.Alpha(0.92), 1.2);
 }
 
 void AddRow(Catalogue& catalogue, const char* name, void (*paint)(Canvas&)) {
