@@ -132,7 +132,7 @@ TEST_F(Board, TheMakeButtonBuysAtARisingPriceAndFollowsThePurse) {
   game.Tap(game.MakeButton());
   EXPECT_THAT(game.Board(), BoardIs({{1, 1}, {2, 1}}));
   EXPECT_EQ(Money().nCoin, 50);
-  EXPECT_NEAR(BuyPrice(*Monsters().GetMonsterItem(1)), 110.33, 0.01);
+  EXPECT_NEAR(BuyPrice(Kind(1)), 110.33, 0.01);
 
   game.Tap(game.MakeButton());
   EXPECT_THAT(game.Board(), SizeIs(2)) << "it is grey";
@@ -205,7 +205,7 @@ TEST(Layouts, PutTheBoardTheListAndTheButtonsInTheirPlaces) {
   for (const auto& layout : cases) {
     SCOPED_TRACE(Message() << "reduced " << layout.reduced << ", tall " << layout.tall);
     Game game({.tallScreen = layout.tall});
-    game.Install(FullBoard(layout.places - 1));
+    game.Install(FullBoard(layout.places - 1).Level(1, 50).Gems(1));
     game.Launch();
     Ads().Ad_Show_Ok = layout.reduced;  // The intro's first frame always clears it.
     game.PassIntro();
@@ -226,6 +226,12 @@ TEST(Layouts, PutTheBoardTheListAndTheButtonsInTheirPlaces) {
     game.Back();
     game.Drag(game.Place(layout.places), game.Trash());
     EXPECT_THAT(game.Board(), SizeIs(layout.places - 1));
+
+    game.TapButton("Main_Battle_Btn.png");
+    EXPECT_GT(Game::CentreOf(*game.FindButton("Battle_Start_Bt.png")).y, 40);
+    game.TapButton("Battle_Start_Bt.png");
+    game.AwaitPopup(POPUP_BATTLE_RESULT);
+    EXPECT_TRUE(scene.bBattleWin);
   }
 }
 

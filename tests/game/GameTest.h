@@ -27,6 +27,8 @@ class GameTest : public Test {
   Player player{game};
 };
 
+inline MonsterItem& Kind(int monsterId) { return *Monsters().GetMonsterItem(monsterId); }
+
 // Monster numbers by place; a gift's is negative.
 inline auto BoardIs(const std::map<int, int>& places) { return Eq(places); }
 

@@ -31,7 +31,7 @@ TEST(Income, IsOneValueInTwoSecondsOverTheSpeed) {
       Progress().nSpeedTime = 1000;
     }));
     game.ScrollToRow(onScreen ? monster : 50);
-    EXPECT_NEAR(DigsIn(game, 600s, Monsters().GetMonsterItem(monster)->Value), 300 * speed, 1.001);
+    EXPECT_NEAR(DigsIn(game, 600s, Kind(monster).Value), 300 * speed, 1.001);
   }
 }
 
@@ -49,7 +49,7 @@ TEST_F(Diggers, BringWhatResearchAndTheDarkAngelAdd) {
 
 TEST_F(Diggers, SpeedUpWhenTappedAndThenTireToBelowTheirStart) {
   game.Start(OneDigger(9));
-  const MonsterItem& kind = *Monsters().GetMonsterItem(9);
+  const MonsterItem& kind = Kind(9);
   for (int taps = 0; taps < 20; ++taps) player.Tickle(9);
   // From 5.1 down to 1.1 by 0.2 with each walk.
   const double before = Money().nCoin;

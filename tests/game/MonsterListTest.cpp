@@ -6,7 +6,6 @@ namespace {
 
 class MonsterList : public GameTest {
  protected:
-  static MonsterItem& Kind(int monsterId) { return *Monsters().GetMonsterItem(monsterId); }
   Node* Row(int monsterId) { return game.Scene().Row(monsterId); }
   bool RowShows(int monsterId, std::string_view text) {
     return game.FindLabel(text, Row(monsterId)) != nullptr;

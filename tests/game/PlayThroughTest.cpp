@@ -83,7 +83,7 @@ TEST_F(PlayThrough, FromAFreshInstallToTheNinthMonster) {
 
   player.LevelToTheTop(1);
   player.Evolve(1);
-  EXPECT_TRUE(Monsters().GetMonsterItem(1)->bEvolution);
+  EXPECT_TRUE(Kind(1).bEvolution);
   Research();
   for (const int monster : {3, 4, 5}) {
     MergeUpTo(monster);

@@ -68,8 +68,6 @@ class PopupTest : public GameTest {
   }
 };
 
-inline MonsterItem& Kind(int monsterId) { return *Monsters().GetMonsterItem(monsterId); }
-
 // A balance of coins, give or take what the runners dug meanwhile.
 inline auto About(double coins) { return DoubleNear(coins, 1e6 + coins * 1e-9); }
 

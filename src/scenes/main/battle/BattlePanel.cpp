@@ -126,18 +126,28 @@ void AddPlaceIcon(Main& scene, Node& panel, const PlaceItem& place, Vec2 corner)
   GreyOut(&basket);
 }
 
+// The reduced layout pushes the panel's last row off the screen. There START takes the icon of the
+// ninth place, which that layout's board does not have.
+Vec2 FootOfStartButton(const Node& panel) {
+  if (!Ads().Ad_Show_Ok) return {panel.Width() / 2, 20};
+  return panel.Child(TAG_PLACE + kReducedPlaceCount + 1)->Bounds().At(kBottomCentre) + Vec2{0, 3};
+}
+
 // START covers the count of monsters until the fight begins.
 void AddStartButton(Main& scene, Node& panel) {
   scene.nMonsterCnt = static_cast<int>(scene.arMonsterBattle.size());
-  scene.pMonsterLabel = &CentreAcross(panel, BigCounter(scene.nMonsterCnt), 17);
+  const Vec2 foot = FootOfStartButton(panel);
+  scene.pMonsterLabel = &panel.Add(BigCounter(scene.nMonsterCnt),
+                                   {.at = foot - Vec2{0, 3}, .anchor = kBottomCentre, .z = 1});
   Menu& menu = AddMenu(panel, 1);
   menu.SetTag(TAG_BATTLE_START);
-  auto& start = CentreAcross(
-      menu, PictureButton("Battle_Start_Bt.png", [&scene] { scene.StartBattleReal(); }), 20);
+  auto& start =
+      menu.Add(PictureButton("Battle_Start_Bt.png", [&scene] { scene.StartBattleReal(); }),
+               {.at = foot, .anchor = kBottomCentre});
   CentreIn(start, TextLabel(Text("start", "START"), {.size = 22, .outline = {{70, 0, 0}, 2}}));
   if (TutorialStep() == TUTO_BATTLE) {
-    scene.TutoCircle({start.Position().x, 50 + OnTallScreen(28)}, nullptr, true);
-    scene.TutoTouch({start.Position().x, 55 + OnTallScreen(28)}, nullptr, true);
+    scene.TutoCircle({foot.x, 50 + OnTallScreen(28)}, nullptr, true);
+    scene.TutoTouch({foot.x, 55 + OnTallScreen(28)}, nullptr, true);
   }
 }
 
