@@ -27,7 +27,7 @@ void Veil(Canvas& canvas, Colour colour) { canvas.Fill(Rect(canvas.box()), colou
 
 void PaintStreet(Canvas& canvas) {
   Sky(canvas, kStarrySky, kNight, Mix(kViolet, kMagenta, 0.2));
-  Moon(canvas, {104, 48}, 14, kMoon);
+  Moon(canvas, {214, 46}, 14, kMoon);
   Rooftops(canvas, kFloor - 4, 0.58, Mix(kNight, kDusk, 0.5), kGold.Alpha(0.6), 21);
   Railings(canvas, kFloor, 18, kMidnight);
   Stamp(canvas, prop::LampPost, {150, kFloor}, 0.78);
