@@ -43,6 +43,7 @@ Rig::~Rig() { SetLogSink(nullptr); }
 void Rig::Step(int count) {
   for (int i = 0; i < count; ++i) {
     clock_.Advance(engine_.FrameInterval());
+    played_ += engine_.FrameInterval();
     engine_.Step();
   }
 }

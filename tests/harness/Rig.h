@@ -40,6 +40,8 @@ class Rig {
   // Time. The clock moves with the steps.
   void Step(int count = 1);
   void Run(engine::Seconds time);
+  // What the steps so far add up to.
+  engine::Seconds TimePlayed() const { return played_; }
 
   // Whole gestures, each followed by a step. A drag rests before it lets go, so nothing glides.
   void Tap(engine::Vec2 point);
@@ -82,6 +84,7 @@ class Rig {
   SeededRandom random_;
   engine::Engine engine_;
   engine::Vec2 finger_;
+  engine::Seconds played_{0};
 };
 
 }  // namespace harness

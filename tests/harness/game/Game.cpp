@@ -117,6 +117,7 @@ void Game::Kill() {
   if (!rig_) return;
   Missing();
   now_ = rig_->GetClock().Now();
+  playedBefore_ += rig_->TimePlayed();
   rig_.reset();
   app_.reset();
   ForgetSingletons();

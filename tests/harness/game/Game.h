@@ -52,6 +52,8 @@ class Game {
   void Run(engine::Seconds time) { GetRig().Run(time); }
   // Answers whether `done` came true within `limit`.
   bool RunUntil(const std::function<bool()>& done, engine::Seconds limit = 60s);
+  // What the steps of all its launches add up to.
+  engine::Seconds TimePlayed() { return playedBefore_ + GetRig().TimePlayed(); }
   // Waits, in real time, for the game server's replies and hands them over.
   void AwaitServer();
 
@@ -112,6 +114,7 @@ class Game {
   GameOptions options_;
   TempFolder folder_;
   std::int64_t now_ = RigOptions{}.now;
+  engine::Seconds playedBefore_{0};
   std::set<std::string> missing_;
   std::unique_ptr<grim::GameApp> app_;
   std::unique_ptr<Rig> rig_;
