@@ -1,11 +1,14 @@
 #include "harness/Process.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -29,6 +32,31 @@ std::string Contents(const std::filesystem::path& file) {
   contents << std::ifstream(file).rdbuf();
   return contents.str();
 }
+
+// Xvfb's screen, as the X window dump that it keeps up to date.
+class ScreenDump {
+ public:
+  explicit ScreenDump(const std::filesystem::path& file) : bytes_(Contents(file)) {}
+
+  engine::Colour At(int x, int y) const {
+    const std::size_t pixels = Field(kHeaderSize) + Field(kColourCount) * kBytesPerColour;
+    const std::size_t pixel = pixels + y * Field(kBytesPerRow) + x * sizeof(std::uint32_t);
+    const auto channel = [&](int i) { return static_cast<std::uint8_t>(bytes_.at(pixel + i)); };
+    return {channel(2), channel(1), channel(0)};
+  }
+
+ private:
+  enum Index { kHeaderSize = 0, kBytesPerRow = 12, kColourCount = 19 };
+  static constexpr std::size_t kBytesPerColour = 12;
+
+  std::size_t Field(Index index) const {
+    std::uint32_t field = 0;
+    std::memcpy(&field, &bytes_.at(index * sizeof field), sizeof field);
+    return ntohl(field);
+  }
+
+  std::string bytes_;
+};
 
 }  // namespace
 
@@ -82,8 +110,8 @@ bool Process::HasEnded() {
 }
 
 VirtualDisplay::VirtualDisplay(const std::string& size)
-    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-               size + "x24"}) {
+    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir",
+               frameBuffer_.Path(), "-screen", "0", size + "x24"}) {
   // It picks a free number and prints it when it is ready.
   if (!Eventually([this] { return server_.Output().ends_with('\n'); })) {
     throw std::runtime_error("Xvfb did not start: " + server_.Errors());
@@ -96,6 +124,21 @@ std::string VirtualDisplay::OnWindow(const std::string& commands) const {
   Process xdotool({std::istream_iterator<std::string>(words), {}}, {"DISPLAY=" + name_});
   if (xdotool.Wait() != 0) throw std::runtime_error("xdotool failed: " + xdotool.Errors());
   return xdotool.Output();
+}
+
+engine::Bitmap VirtualDisplay::CaptureWindow() const {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::sscanf(OnWindow("getwindowgeometry --shell").c_str(),
+              "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &left, &top, &width, &height);
+  const ScreenDump screen(frameBuffer_.Path() / "Xvfb_screen0");
+  engine::Bitmap window(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) window.At(x, y) = screen.At(left + x, top + y);
+  }
+  return window;
 }
 
 }  // namespace harness

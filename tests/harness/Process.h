@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "engine/sdl/Bitmap.h"
 #include "harness/TempFolder.h"
 
 namespace harness {
@@ -48,8 +49,11 @@ class VirtualDisplay {
   const std::string& Name() const { return name_; }
   // Runs xdotool's commands on the game's window, once it is there, and answers their output.
   std::string OnWindow(const std::string& commands) const;
+  // The pixels that the game's window shows now.
+  engine::Bitmap CaptureWindow() const;
 
  private:
+  TempFolder frameBuffer_;
   Process server_;
   std::string name_;
 };

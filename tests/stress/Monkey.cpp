@@ -92,6 +92,7 @@ const Monkey::Move Monkey::kEvents[]{{"wait", 200, &Monkey::Wait},
                                      {"wait long", 4, &Monkey::WaitLong},
                                      {"back key", 50, &Monkey::PressBack},
                                      {"draw", 3, &Monkey::Draw},
+                                     {"gift", 10, &Monkey::HurryGift},
                                      {"leave", 8, &Monkey::Leave},
                                      {"clock jump", 2, &Monkey::JumpClock},
                                      {"restart", 1, &Monkey::Restart},
@@ -213,6 +214,11 @@ void Monkey::PressBack() {
 }
 
 void Monkey::Draw() { game_.GetRig().Draw(); }
+
+// At one a minute, too few would reach the offer of a grade-up.
+void Monkey::HurryGift() {
+  if (game_.IsInMainScene()) game_.Scene().MakeGiftPlace();
+}
 
 void Monkey::Leave() { game_.Leave(dice_.Pick(std::array<Seconds, 5>{0s, 5s, 181s, 3h, 30h})); }
 

@@ -50,6 +50,7 @@ class Monkey {
   void WaitLong();
   void PressBack();
   void Draw();
+  void HurryGift();
   void Leave();
   void JumpClock();
   void Restart();

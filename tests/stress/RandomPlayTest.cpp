@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/HostMethods.h"
+#include "data/Records.h"
 #include "stress/Checks.h"
 #include "stress/Monkey.h"
 
@@ -45,11 +46,23 @@ void PlayRound(Game& game, Dice& dice, Tally& tally) {
   }
 }
 
-// Without a save it is a fresh install.
-void PlayFrom(const std::optional<Save>& save, int longRounds) {
+// Anywhere up to the last merge, with kinds to open, to level and to evolve, and pairs to merge.
+Save SomeMiddleGame(Dice& dice) {
+  const int highest = dice.Between(8, kMonsterCount - 1);
+  Save save;
+  save.Reached(highest).Opened(highest - 1).Evolved(highest - 7).Wave(dice.Between(1, 2 * highest));
+  for (int monster = highest - 6; monster < highest - 2; ++monster) save.Level(monster, kMaxLevel);
+  for (int place = 1; place <= 6; ++place) save.Place(place, highest - dice.Between(0, 2));
+  return save.Gems(dice.Between(0, 300)).With([=] {
+    Money().nCoin = 1000 * Monsters().GetMonsterItem(highest)->MakePrice;
+  });
+}
+
+// `install` stores the game to start from, if there is one.
+void PlayFrom(int longRounds, const std::function<void(Game&, Dice&)>& install) {
   Tally tally = PlayRounds(1, longRounds, [&](Dice& dice, Tally& counts) {
     Game game(SomePhone(dice));
-    if (save) game.Install(*save);
+    install(game, dice);
     game.Launch();
     PlayRound(game, dice, counts);
   });
@@ -59,9 +72,17 @@ void PlayFrom(const std::optional<Save>& save, int longRounds) {
 }
 
 // The long rounds add up to ten hours.
-TEST(RandomPlay, FromANewGame) { PlayFrom(std::nullopt, 50); }
-TEST(RandomPlay, FromAMiddleGame) { PlayFrom(Save::Middle(), 50); }
-TEST(RandomPlay, FromAFinishedGame) { PlayFrom(Save::Finished(), 20); }
+TEST(RandomPlay, FromANewGame) {
+  PlayFrom(40, [](Game&, Dice&) {});
+}
+
+TEST(RandomPlay, FromAMiddleGame) {
+  PlayFrom(60, [](Game& game, Dice& dice) { game.Install(SomeMiddleGame(dice)); });
+}
+
+TEST(RandomPlay, FromAFinishedGame) {
+  PlayFrom(20, [](Game& game, Dice&) { game.Install(Save::Finished()); });
+}
 
 }  // namespace
 }  // namespace stress
