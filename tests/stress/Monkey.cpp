@@ -153,9 +153,11 @@ void Monkey::Buy() {
 
 void Monkey::OpenGift() {
   if (!game_.IsInMainScene()) return;
-  for (const auto& [place, monster] : game_.Board()) {
-    if (monster < 0) return game_.Tap(game_.Place(place));
-  }
+  const Node* box = game_.Find([](const Node& node) { return node.Tag() == TAG_GIFT_BOX; });
+  if (!box) return;
+  const Vec2 place = Game::CentreOf(*box);
+  game_.Tap(place);
+  if (dice_.OneIn(2)) game_.Drag(place, Somewhere());
 }
 
 void Monkey::Merge() {
