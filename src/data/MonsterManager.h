@@ -85,12 +85,12 @@ class MonsterManager {
   void SetOffLineCoin(int secondsAway);
 
   // Pictures. The first replaces whatever the place showed.
-  Sprite& MakeMonsterPlace(Node& place, const MonsterItem& monster, PlaceEntry entry, bool dimmed);
-  void MakeMonsterNumberPlace(Node& place, const MonsterItem& monster);
-  void MakeMonsterNumber(Node& picture, const MonsterItem& monster);
+  Sprite& MakeMonsterPlace(Node& place, const MonsterItem& item, PlaceEntry entry, bool dimmed);
+  void MakeMonsterNumberPlace(Node& place, const MonsterItem& item);
+  void MakeMonsterNumber(Node& sprite, const MonsterItem& item);
   void MakeMonsterGift(Node& place);
-  Sprite& MakeNewMonsterForAni(Node& parent, const MonsterItem& monster, Vec2 position);
-  void EvolutionEffect(Node& picture, int glow, bool slow);
+  Sprite& MakeNewMonsterForAni(Node& parent, const MonsterItem& item, Vec2 position);
+  void EvolutionEffect(Node& node, int glow, bool slow);
 
   std::unique_ptr<MonsterData> pMonsterData;
   int nGiftImgNum = 1;  // Which of the two boxes the next gift comes in.

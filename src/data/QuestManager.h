@@ -30,7 +30,7 @@ class QuestManager {
 
   // The list popup, which is built in ui/.
   void ShowQuestAchieveList(Node* parent);
-  void MakeAchieveBlock(Node& row, const AchieveItem& achievement);
+  void MakeAchieveBlock(Node& row, const AchieveItem& item);
   void CloseQuestAchieveList();
   // A row's reward button.
   void GetAchieveReward();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/MonsterData.h"
+
 namespace {
 
 // The pictures that the game plays one after another.
@@ -19,25 +21,11 @@ struct Animation {
   int digits = 1;
 };
 
-// A family to a row.
-constexpr std::array kMonsterFrameCounts{3, 16, 19, 9,  5,  6,  14, 9,  25,  //
-                                         3, 16, 16, 5,  13, 7,  24, 8,  6,   //
-                                         3, 7,  23, 8,  8,  9,  15, 6,  5,   //
-                                         4, 10, 19, 5,  5,  16, 14, 15, 12,  //
-                                         4, 16, 16, 5,  16, 16, 6,  8,  6,   //
-                                         4, 16, 16, 12, 8,  7,  16, 14, 15,  //
-                                         4, 16, 7,  16, 9,  9,  6,  8,  16,  //
-                                         4, 19, 4,  8,  8,  10, 16, 6,  10,  //
-                                         4, 23, 16, 7,  3,  16, 6,  7,  15,  //
-                                         4, 19, 8,  15, 6,  6,  8,  16, 7};
-const std::set kMonstersCountedFromOne{2,  6,  7,  11, 15, 24, 26, 29, 33, 36, 38, 42,
-                                       44, 47, 51, 63, 68, 69, 72, 74, 80, 83, 87};
-
+// As the game's own table has them.
 std::vector<Animation> Monsters() {
   std::vector<Animation> monsters;
-  for (int number = 1; const int count : kMonsterFrameCounts) {
-    const int first = kMonstersCountedFromOne.contains(number) ? 1 : 0;
-    monsters.push_back({fmt::format("e{}_", number++), first, count});
+  for (const grim::MonsterItem& kind : grim::MonsterData::MakeSocksList()) {
+    monsters.push_back({kind.ImgId + "_", kind.bZeroFrame ? 0 : 1, kind.nFrameCnt});
   }
   return monsters;
 }
