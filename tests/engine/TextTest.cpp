@@ -74,6 +74,9 @@ TEST_F(Text, ItWrapsInABoxAndShrinksOnlyWhenItMust) {
     EXPECT_GT(ink.size.width, 55) << text;
   }
   EXPECT_LT(InkOf(*Set("1,234,567", {20, {70, 100}})).size.height, 20) << "a number is not split";
+
+  const float almost = Set("HHHH HHHH")->Width() - 3;
+  EXPECT_LT(InkOf(*Set("HHHH HHHH", {20, {almost, 100}})).size.height, 20) << "a near miss";
 }
 
 TEST_F(Text, CharactersThatTheFontLacksComeFromAnother) {

@@ -99,12 +99,22 @@ struct Setting {
   std::vector<Line> lines;
 };
 
+// A text that is too wide by a hair is set one step smaller, rather than lose a word to a new line.
+float StartingEm(const TextBlock& block, float width, FontChain& font) {
+  const float em = block.style.size;
+  if (width == kUnbounded) return em;
+  float widest = 0;
+  ForEachLine(block.text, kUnbounded, font,
+              [&](const Line& line) { widest = std::max(widest, line.width); });
+  return widest * em > width && widest * em * kShrinkStep <= width ? em * kShrinkStep : em;
+}
+
 // The lines at the largest size at which they fit the box without splitting a word.
 Setting FitToBox(const TextBlock& block, FontChain& font) {
   const Size box = block.style.box;
   const float width = box.width > 0 ? box.width - Trimmings(block.style).width : kUnbounded;
   const float height = box.height > 0 ? box.height : kUnbounded;
-  for (Setting setting{block.style.size};; setting.em *= kShrinkStep) {
+  for (Setting setting{StartingEm(block, width, font)};; setting.em *= kShrinkStep) {
     setting.lines.clear();
     ForEachLine(block.text, width / setting.em, font,
                 [&](const Line& line) { setting.lines.push_back(line); });
