@@ -44,6 +44,14 @@ class Intro : public Layer {
   void AnswerDataUse(bool agreed);
   void KrAgree();
 
+  // The consent popups' links. Each opens its page and leaves the question open.
+  static void GoApplovin();
+  static void GoMobvistar();
+  static void GoUnityAds();
+  static void GoAdmobAds();
+  static void GoService();
+  static void GoPrivacy();
+
   // Signing in.
   void GoMainScene();
   Menu& AddIntroMenu();

@@ -38,21 +38,19 @@ std::shared_ptr<Label> EnglishLabel(std::string text, const TextStyle& style) {
   return NuvrelCommon::LabelSystemOrTTF(std::move(text), "NotoSans-Bold.ttf", style);
 }
 
-Button::Handler Opens(std::string_view link) {
-  return [link] {
-    Click();
-    NuvrelCommon::OpenURL(link);
-  };
+void Follow(std::string_view link) {
+  Click();
+  NuvrelCommon::OpenURL(link);
 }
 
-std::shared_ptr<Button> CompanyButton(const char* name, std::string_view link) {
-  return LabelledButton("Company_Bt.png", EnglishLabel(name, {16}), Opens(link));
+std::shared_ptr<Button> CompanyButton(const char* name, Button::Handler handler) {
+  return LabelledButton("Company_Bt.png", EnglishLabel(name, {16}), std::move(handler));
 }
 
-std::shared_ptr<Button> TermsButton(const std::string& name, std::string_view link) {
+std::shared_ptr<Button> TermsButton(const std::string& name, Button::Handler handler) {
   const std::string text = "(필수)" + name + "\n(터치하면 확인 가능합니다.)";
-  // Any larger, and the last word of the longer name drops to a line of its own.
-  return LabelledButton("KrService_Bt.png", TextLabel(text, Boxed(17, {285, 68})), Opens(link));
+  return LabelledButton("KrService_Bt.png", TextLabel(text, Boxed(18, {285, 68})),
+                        std::move(handler));
 }
 
 void AddPair(Menu& menu, float y, std::shared_ptr<Node> left, std::shared_ptr<Node> right) {
@@ -90,10 +88,8 @@ void Intro::MakeGDPRPopup() {
   CentreAcross(panel, EnglishLabel(kDataUseNotice, notice), 199);
 
   auto& menu = AddMenu(panel);
-  AddPair(menu, 150, CompanyButton("AppLovin", URL_GDPR_APPLOVIN),
-          CompanyButton("Mobvista", URL_PRIVACY_MOBVISTA));
-  AddPair(menu, 99, CompanyButton("UnityAds", URL_GDPR_UNITY),
-          CompanyButton("Google Ads", URL_PRIVACY_ADMOB));
+  AddPair(menu, 150, CompanyButton("AppLovin", GoApplovin), CompanyButton("Mobvista", GoMobvistar));
+  AddPair(menu, 99, CompanyButton("UnityAds", GoUnityAds), CompanyButton("Google Ads", GoAdmobAds));
   AddPair(
       menu, 26, LabelledButton("Agree_Btn.png", EnglishLabel("Agree", {22}), [this] { Agree(); }),
       LabelledButton("Disagree_Btn.png", EnglishLabel("Disagree", {22}), [this] { DisAgree(); }));
@@ -116,8 +112,8 @@ void Intro::MakeKRPopup() {
   AddHeading(panel, "게임이용약관", 19, 22);
 
   auto& menu = AddMenu(panel);
-  CentreAcross(menu, TermsButton("누브렐스튜디오 서비스 이용 약관", URL_TERMS), 229);
-  CentreAcross(menu, TermsButton("개인정보 수집 및 이용안내", URL_PRIVACY_KR), 109);
+  CentreAcross(menu, TermsButton("누브렐스튜디오 서비스 이용 약관", GoService), 229);
+  CentreAcross(menu, TermsButton("개인정보 수집 및 이용안내", GoPrivacy), 109);
   CentreAcross(menu,
                LabelledButton("Agree_Kr_Btn.png", TextLabel("모두 동의하고 시작", {18}),
                               [this] { KrAgree(); }),
@@ -129,5 +125,17 @@ void Intro::KrAgree() {
   Settings().bKR_P = true;
   GoMainScene();
 }
+
+void Intro::GoApplovin() { Follow(URL_GDPR_APPLOVIN); }
+
+void Intro::GoMobvistar() { Follow(URL_PRIVACY_MOBVISTA); }
+
+void Intro::GoUnityAds() { Follow(URL_GDPR_UNITY); }
+
+void Intro::GoAdmobAds() { Follow(URL_PRIVACY_ADMOB); }
+
+void Intro::GoService() { Follow(URL_TERMS); }
+
+void Intro::GoPrivacy() { Follow(URL_PRIVACY_KR); }
 
 }  // namespace grim

@@ -15,9 +15,11 @@ class ScrollMenu : public Menu {
   static std::shared_ptr<ScrollMenu> createWithArray(
       const std::vector<std::shared_ptr<Button>>& items);
   static std::shared_ptr<ScrollMenu> createWithItem(std::shared_ptr<Button> item);
-  template <typename... Items>
-  static std::shared_ptr<ScrollMenu> create(Items... items) {
+  static std::shared_ptr<ScrollMenu> createWithItems(auto... items) {
     return createWithArray({std::move(items)...});
+  }
+  static std::shared_ptr<ScrollMenu> create(auto... items) {
+    return createWithItems(std::move(items)...);
   }
 
   static bool CheckScrollButtonEnable(const Touch& touch);

@@ -1,5 +1,6 @@
 // The shop tab: the dark angel, who can be bought, and the two packages, which are only shown.
 
+#include "common/NuvrelCommon.h"
 #include "common/Saturate.h"
 #include "data/DarkAngel.h"
 #include "data/Records.h"
@@ -15,15 +16,20 @@ namespace {
 constexpr float kIconCentre = 44;
 constexpr float kTextLeft = 86;
 
+// The rows' texts have a font key of their own, so that a language can choose one for small print.
+std::shared_ptr<Label> RowLabel(const std::string& text, const TextStyle& style) {
+  return NuvrelCommon::LabelSystemOrTTF(text, NuvrelCommon::GetSystemFont(), style);
+}
+
 // Rows count from the top.
 Node& AddRow(Node& panel, int index, const std::string& title, const std::string& description) {
   auto slot = Picture("Shop_Slot.png");
   Node& row = CentreAcross(panel, slot, 493 - static_cast<float>(index) * (slot->Height() + 2));
-  row.Add(TextLabel(title, {.size = Scaled(20), .colour = kShopInk}),
+  row.Add(RowLabel(title, {.size = Scaled(20), .colour = kShopInk}),
           {.at = {kTextLeft, row.Height() - 6}, .anchor = kTopLeft});
   const TextStyle body{
       .size = Scaled(16), .box = {280, 50}, .vAlign = VAlign::kCentre, .colour = kBlack};
-  PlaceAt(row, TextLabel(description, body), {kTextLeft, 3});
+  PlaceAt(row, RowLabel(description, body), {kTextLeft, 3});
   return row;
 }
 
