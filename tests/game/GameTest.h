@@ -17,11 +17,9 @@ using harness::Player;
 using harness::Save;
 using namespace testing;
 
-// A test fails if the game asks for a file or a text that does not exist.
 class GameTest : public Test {
  protected:
   explicit GameTest(const GameOptions& options = {}) : game(options) {}
-  void TearDown() override { EXPECT_THAT(game.Missing(), IsEmpty()); }
 
   Game game;
   Player player{game};

@@ -34,6 +34,7 @@ TEST_F(JniGame, LaunchesMergesSavesAndReloads) {
   EXPECT_THAT(game.Board(), ElementsAre(Pair(2, 4)));
   EXPECT_EQ(Money().nCash, 42);
   EXPECT_EQ(Settings().nDay, 305);
+  game.Missing().erase(DEFAULT_FONT_NAME);  // This host names no fonts.
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ void FeedDamage(int longRounds, const std::function<Mutator(Game&, Dice&, Tally&
     game.Scene().BattleEnd();
     for (int i = 0; i < kMovesAfterDamage; ++i) monkey.MakeMove();
     CheckSavesWhole();
+    game.Missing().clear();  // A damaged kind may name any picture.
   });
   EXPECT_GT(tally["fights"], 0);
 }

@@ -1,6 +1,7 @@
 #include "harness/game/Game.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <ranges>
 #include <stdexcept>
@@ -69,6 +70,7 @@ Game::Game(const GameOptions& options)
 }
 
 Game::~Game() {
+  EXPECT_THAT(Missing(), testing::IsEmpty()) << "The game asked for what does not exist.";
   Kill();
   HostActivity::Install(nullptr);
   SetServerAddress("");

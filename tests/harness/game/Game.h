@@ -102,7 +102,8 @@ class Game {
     TapButton(picture, &ScrollToRow(monsterId));
   }
 
-  // Files and text keys that were asked for in vain. A test that expects some clears them.
+  // Files and text keys that were asked for in vain. Any that are left at the end fail the test,
+  // so one that expects some clears them.
   std::set<std::string>& Missing();
 
   // A rig is there from the first use until the game is closed or killed.
