@@ -16,7 +16,7 @@ play_packages=(
 
 test_packages=(
   "${play_packages[@]}"
-  libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev default-jdk-headless clang-format
   # Drawing without a display, and a display for the real window.
   libegl1 libegl-mesa0 xvfb xdotool
 )

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+// Each measure leaves its figures in counters, which main.cpp holds against the goals.
+namespace bench {
+
+// Playing.cpp: the game on the test rig.
+void BuildScene(benchmark::State& state);
+void Step(benchmark::State& state);
+// The argument is the wave.
+void Fight(benchmark::State& state);
+void SaveAll(benchmark::State& state);
+void TwoHours(benchmark::State& state);
+
+// Drawing.cpp: frames of a window in memory.
+void DrawAgainstSdl(benchmark::State& state);
+void DrawManyRows(benchmark::State& state);
+
+// RealWindow.cpp: the real program under Xvfb.
+void RealWindow(benchmark::State& state);
+
+}  // namespace bench
