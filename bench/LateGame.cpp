@@ -5,13 +5,15 @@
 
 #include <fstream>
 
+#include "Measures.h"
 #include "data/Records.h"
 #include "engine/Log.h"
 
 namespace bench {
 
 harness::Save LateSave() {
-  return harness::Save::Finished().With([] {
+  // Few enough coins for the digs to show in the counter.
+  return harness::Save::Finished().Coins(1e54).Wave(kEvenWave).With([] {
     grim::Progress().bSpeedUp = true;
     grim::Progress().nSpeedTime = 3 * 60 * 60;
   });

@@ -5,6 +5,9 @@
 // Each measure leaves its figures in counters, which main.cpp holds against the goals.
 namespace bench {
 
+// The wave that is a match for the late game's monsters, and so the longest fight.
+inline constexpr int kEvenWave = 171;
+
 // Playing.cpp: the game on the test rig.
 void BuildScene(benchmark::State& state);
 void Step(benchmark::State& state);

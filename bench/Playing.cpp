@@ -117,7 +117,7 @@ void TwoHours(benchmark::State& state) {
   for (auto _ : state) {
     PlayTenMinutes(game);
     const double early = ResidentMegabytes(getpid());
-    for (int minute = 10; minute < 30; minute += 10) PlayTenMinutes(game);
+    for (int minute = 10; minute < 120; minute += 10) PlayTenMinutes(game);
     state.counters["growth_mb"] = ResidentMegabytes(getpid()) - early;
   }
 }

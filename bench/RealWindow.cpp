@@ -7,6 +7,7 @@
 #include "LateGame.h"
 #include "Measures.h"
 #include "data/Records.h"
+#include "data/Waves.h"
 #include "harness/Process.h"
 #include "ui/GameHelper.h"
 
@@ -116,6 +117,7 @@ void RealWindow(benchmark::State& state) {
   const Targets targets = Rehearse();
   // Saved just now, or the offline earnings' popup would be in the way.
   harness::Game stored;
+  stored.host.scrambles = false;
   stored.GetRig().GetClock().Set(std::time(nullptr));
   stored.Start(LateSave());
   const int gems = grim::Money().nCash;
@@ -124,7 +126,9 @@ void RealWindow(benchmark::State& state) {
   for (auto _ : state) Play(Program(stored.DataFolder()), targets, state.counters);
 
   stored.Launch();
-  if (grim::Money().nCash == gems) state.SkipWithError("The program was never paid for a battle");
+  if (grim::Money().nCash != gems - grim::kBattlePrice) {
+    state.SkipWithError("The clicks did not start a battle");
+  }
 }
 
 }  // namespace bench

@@ -14,8 +14,8 @@ namespace {
 
 BENCHMARK(BuildScene)->Iterations(1);
 BENCHMARK(Step)->Iterations(60 * 60);
-// A wave that is swept away, one that is a match for the monsters, and one that overruns them.
-BENCHMARK(Fight)->Iterations(1)->Arg(100)->Arg(171)->Arg(200);
+// The other two waves are swept away, and overrun the monsters.
+BENCHMARK(Fight)->Iterations(1)->Arg(100)->Arg(kEvenWave)->Arg(200);
 BENCHMARK(SaveAll)->Iterations(200);
 BENCHMARK(DrawAgainstSdl)->Iterations(600);
 BENCHMARK(DrawManyRows)->Iterations(4);

@@ -32,11 +32,13 @@ std::optional<std::string> TestHost::Call(const grim::HostMethod& method,
     return reworded != rewordings.end() ? reworded->second
                                         : std::string(texts.Get(text(0), text(1)));
   }
-  if (&method == &host::Encode_data || &method == &host::Decode_data) return Scramble(text(0));
+  if (&method == &host::Encode_data || &method == &host::Decode_data) {
+    return scrambles ? Scramble(text(0)) : std::string(text(0));
+  }
 
   Arguments& noted = calls[method.name].emplace_back();
   for (const auto& argument : arguments) noted.push_back(AsText(argument));
-  if (&method == &host::ShowVideoAd) answers[host::FinishRewardVideo.name] = "0";
+  if (&method == &host::ShowVideoAd) answers[host::FinishRewardVideo.name] = std::string("0");
   const auto answer = answers.find(method.name);
   return answer == answers.end() ? method.fallback : answer->second;
 }

@@ -25,6 +25,8 @@ class TestHost final : public grim::HostActivity {
 
   // The encoder is its own inverse.
   static std::string Scramble(std::string_view text);
+  // Switched off, it leaves a save that the desktop program can read.
+  bool scrambles = true;
 
   // By method name. A method without an answer here gives its fallback.
   std::map<std::string, std::string, std::less<>> answers;
