@@ -1,6 +1,7 @@
 #include "engine/sdl/TextureCache.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -14,11 +15,20 @@ namespace {
 constexpr std::uint64_t kPictureLife = 1200;
 constexpr std::uint64_t kTextLife = 60;
 constexpr std::uint64_t kSweepInterval = 15;
+static_assert(kPictureLife % kSweepInterval == 0);
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Decoded and dropped pictures leave tens of megabytes of holes in glibc's heap, which it would
+// keep resident for as long as the game runs.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 std::size_t IndexOf(int level) { return TextureCache::kCoarsestLevel - level; }
@@ -67,6 +77,7 @@ void TextureCache::EndFrame() {
   };
   std::erase_if(pictures_, olderThan(kPictureLife));
   std::erase_if(texts_, olderThan(kTextLife));
+  if (frame_ % kPictureLife == 0) ReturnFreeMemory();
 }
 
 void TextureCache::Clear() {
