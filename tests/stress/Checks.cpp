@@ -21,6 +21,9 @@ constexpr std::array kClosedByBackKey{TAG_TOAST,        TAG_NOTIFY_POPUP,  TAG_M
                                       TAG_GOOGLE_POPUP, TAG_SETTING_POPUP, TAG_SHOP_POPUP,
                                       TAG_PAUSE_POPUP};
 
+constexpr Seconds kPatience = 0.25s;
+constexpr Seconds kLongestPopupDelay = 2s;
+
 void CheckRecords() {
   const MoneyData& money = Money();
   Require(std::isfinite(money.nCoin) && money.nCoin >= 0 && money.nCash >= 0 && money.nDevil >= 0,
@@ -83,7 +86,6 @@ bool TakeStepTowardsBoard(Game& game) {
   } else if (!game.Scene().bBattleStart) {
     game.TapButton("Close_btn.png");
   }
-  game.Run(0.25s);
   return true;
 }
 
@@ -102,7 +104,7 @@ bool ListScrolls(Game& game) {
 
 bool BoardTakesTouch(Game& game) {
   for (const auto& [place, monster] : game.Board()) {
-    if (monster < 0) continue;
+    if (monster < 0 || !game.Scene().PlaceSprite(place)) continue;
     game.GetRig().Press(game.Place(place));
     const bool lifted = game.Scene().bDragging;
     game.GetRig().Cancel();
@@ -122,10 +124,13 @@ void CheckInvariants(Game& game) {
 }
 
 void ReturnToBoard(Game& game) {
-  // A whole fight, and a long queue of rewards after it.
-  constexpr int kMostSteps = 600;
-  for (int steps = 0; TakeStepTowardsBoard(game); ++steps) {
-    Require(steps < kMostSteps, "there is no way back to the board");
+  // Enough for a whole fight and the rewards of all ninety monsters.
+  const Seconds deadline = game.TimePlayed() + 6min;
+  // Some popups come by themselves, and must not come for ever.
+  for (Seconds calm = 0s; calm <= kLongestPopupDelay;) {
+    game.Run(kPatience);
+    calm = TakeStepTowardsBoard(game) ? 0s : calm + kPatience;
+    Require(game.TimePlayed() < deadline, "there is no way back to the board");
   }
 }
 

@@ -43,8 +43,7 @@ void CheckSavesWhole() {
 // The damage may have taken the player's answers to the intro, or what a battle needs.
 void Fight(Game& game, Tally& tally) {
   Engine::Get().RunScene(Main::createScene());
-  game.Run(2.1s);
-  ReturnToBoard(game);
+  CheckNotStuck(game);
   Money().nCash = std::max(Money().nCash, 1);
   if (Monsters().GetMonsterCntOnPlace(false) == 0) {
     Save().Place(1, 1).Opened(1).Apply();
