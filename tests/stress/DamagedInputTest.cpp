@@ -16,8 +16,10 @@ using namespace grim;
 using harness::Game;
 using harness::Save;
 
-// The game that the last of them leaves is played on.
+// Some go on into the main scene, and the last of a round into a fight and random play.
 constexpr int kMutationsPerRound = 25;
+constexpr int kMutationsPerVisit = 8;
+static_assert((kMutationsPerRound - 1) % kMutationsPerVisit == 0);
 constexpr int kMovesAfterDamage = 60;
 
 void StartSomeGame(Game& game, Dice& dice) {
@@ -40,14 +42,19 @@ void CheckSavesWhole() {
   }
 }
 
-// The damage may have taken the player's answers to the intro, or what a battle needs.
-void Fight(Game& game, Tally& tally) {
-  Engine::Get().RunScene(Main::createScene());
+// The damage may have taken the player's answers to the intro, so that is passed over.
+void VisitMainScene(Game& game, Tally& tally) {
+  GameHelper::RestartMainScene();
   CheckNotStuck(game);
+  ++tally["main scenes"];
+}
+
+// It may also have taken what a battle needs.
+void Fight(Game& game, Tally& tally) {
   Money().nCash = std::max(Money().nCash, 1);
   if (Monsters().GetMonsterCntOnPlace(false) == 0) {
     Save().Place(1, 1).Opened(1).Apply();
-    Engine::Get().RunScene(Main::createScene());
+    GameHelper::RestartMainScene();
     game.GetRig().Step();
   }
   game.Scene().StartBattle();
@@ -70,6 +77,7 @@ void FeedDamage(int longRounds, const std::function<Mutator(Game&, Dice&, Tally&
       mutate();
       game.GetRig().Step();
       CheckSavesWhole();
+      if (i % kMutationsPerVisit == 0) VisitMainScene(game, counts);
     }
     Tally moves;
     Monkey monkey(game, dice, moves);

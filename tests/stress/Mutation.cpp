@@ -25,6 +25,8 @@ constexpr std::array kOddTexts{
 constexpr std::array kOddTokens{"{",  "}",     "[",      "]",    "\"",      ",",       ":",
                                 "\\", "e9999", "e-9999", "null", "\\ud800", "\\u0000", "-"};
 
+constexpr std::array kDoses{1, 2, 3, 5, 10, 25};
+
 JsonValue OddValue(Dice& dice) {
   switch (dice.Below(7)) {
     case 0: return {};
@@ -39,9 +41,19 @@ JsonValue OddValue(Dice& dice) {
 
 JsonValue Damaged(const JsonValue& value, Dice& dice);
 
+// A list or an object holds many values, and gets more than one member's share of the damage.
+const JsonMember& PickVictim(const Dictionary& object, Dice& dice) {
+  const JsonMember* victim = &dice.Pick(object.Members());
+  for (int tries = static_cast<int>(object.Members().size()) / 2; tries > 0; --tries) {
+    if (victim->value.As<JsonArray>() || victim->value.As<Dictionary>()) break;
+    victim = &dice.Pick(object.Members());
+  }
+  return *victim;
+}
+
 Dictionary DamagedObject(const Dictionary& object, Dice& dice) {
   if (object.Members().empty()) return object;
-  const JsonMember& victim = dice.Pick(object.Members());
+  const JsonMember& victim = PickVictim(object, dice);
   Dictionary damaged;
   for (const JsonMember& member : object.Members()) {
     if (&member != &victim || dice.OneIn(20)) damaged.Append(member.key, member.value);
@@ -105,7 +117,7 @@ std::string Mutated(const std::string& json, Dice& dice) {
     return text;
   }
   Dictionary object = ParseJson(json).value();
-  for (int left = dice.Between(1, 8); left > 0; --left) object = DamagedObject(object, dice);
+  for (int left = dice.Pick(kDoses); left > 0; --left) object = DamagedObject(object, dice);
   return ToJson(object);
 }
 
