@@ -294,6 +294,15 @@ TEST_F(OwedReward, ComesAfterARestartAndMovesTheTutorialOnForGood) {
   EXPECT_GT(TutorialStep(), TUTO_MERGE);
 }
 
+// Collecting would never mark such an entry, and the popup would be back every second.
+TEST_F(OwedReward, NoneIsOwedForASecondEntryOfAKindOrANumberThatNamesNothing) {
+  game.Start(Save().Reached(5).With([] {
+    for (const int number : {3, -1}) Progress().arMonsterList.push_back({.nMonId = number});
+  }));
+  game.Run(3s);
+  EXPECT_EQ(game.Popup(), POPUP_NONE);
+}
+
 TEST_F(OwedReward, WaitsForADragABattleAndAVideo) {
   game.Start(Town());
   const auto expectOwedUntil = [&](const std::function<void()>& finish) {

@@ -12,8 +12,8 @@ namespace grim {
 namespace {
 
 const MonsterItem* FirstUnrewardedMonster() {
-  for (const MonsterItem& item : Monsters().GetMonsterList()) {
-    if (!item.bReward && item.nMonId <= Progress().nMaxOpenMonster) return &item;
+  for (const MonsterItem* item : Monsters().Kinds()) {
+    if (!item->bReward && item->nMonId <= Progress().nMaxOpenMonster) return item;
   }
   return nullptr;
 }
