@@ -44,6 +44,7 @@ void CheckSavesWhole() {
 
 // The damage may have taken the player's answers to the intro, so that is passed over.
 void VisitMainScene(Game& game, Tally& tally) {
+  Helper().ForgetPopups();
   GameHelper::RestartMainScene();
   CheckNotStuck(game);
   ++tally["main scenes"];

@@ -164,6 +164,7 @@ void Monkey::Merge() {
   if (!game_.IsInMainScene()) return;
   std::map<int, int> placeOf;
   for (const auto& [place, monster] : game_.Board()) {
+    if (!game_.Scene().PlaceSprite(place)) continue;
     const auto [twin, first] = placeOf.emplace(monster, place);
     if (!first) return game_.Drag(game_.Place(place), game_.Place(twin->second));
   }
