@@ -17,6 +17,12 @@ int CountOf(const auto& list, auto matches) {
   return static_cast<int>(std::ranges::count_if(list, matches));
 }
 
+// A save can list places that the board has not, or one twice. Nobody can reach what is there.
+bool IsOnTheBoard(const PlaceItem& place) {
+  const int id = place.nPlaceId;
+  return id >= 1 && id <= kPlaceCount && Monsters().GetPlaceItem(id) == &place;
+}
+
 }  // namespace
 
 MonsterManager& MonsterManager::getInstance() { return CreateOnFirstUse(pMonsterManagerInstance_); }
@@ -61,10 +67,7 @@ MonsterItem* MonsterManager::GetMonsterIdFromPlace(int placeId) const {
 
 PlaceItem* MonsterManager::GetBlankPlaceId() const {
   for (PlaceItem& place : GetPlaceList()) {
-    // A save can list places that the board has not, or one twice. A monster would be lost there.
-    const int id = place.nPlaceId;
-    const bool onTheBoard = id >= 1 && id <= kPlaceCount && GetPlaceItem(id) == &place;
-    if (onTheBoard && !place.bFull && !place.bGift) return &place;
+    if (IsOnTheBoard(place) && !place.bFull && !place.bGift) return &place;
   }
   return nullptr;
 }
@@ -73,7 +76,7 @@ bool MonsterManager::MaxMonsterPlaceOnit() const {
   const bool reduced = Ads().Ad_Show_Ok;
   int taken = 0;
   for (const PlaceItem& place : GetPlaceList()) {
-    if (place.bFull) ++taken;
+    if (place.bFull && IsOnTheBoard(place)) ++taken;
     if (reduced && place.nPlaceId == kReducedPlaceCount) break;
   }
   return taken >= (reduced ? kReducedPlaceCount : kPlaceCount);
@@ -82,7 +85,7 @@ bool MonsterManager::MaxMonsterPlaceOnit() const {
 int MonsterManager::GetMonsterCntOnPlace(bool allKinds) const {
   return CountOf(GetPlaceList(), [&](const PlaceItem& place) {
     const MonsterItem* kind = place.HoldsMonster() ? GetMonsterItem(place.nMonId) : nullptr;
-    return kind && (allKinds || kind->bOpen);
+    return kind && IsOnTheBoard(place) && (allKinds || kind->bOpen);
   });
 }
 

@@ -47,6 +47,13 @@ TEST_F(BoardRules, AGiftTakesAPlaceButIsNoMonster) {
   EXPECT_EQ(Monsters().GetMonsterIdFromPlace(14), nullptr);
 }
 
+TEST_F(BoardRules, StoredPlacesThatAreNotOnTheBoardNeitherFillItNorFight) {
+  for (int place = 1; place <= 11; ++place) Put(place, 1);
+  for (const int id : {1, 14}) Monsters().GetPlaceList().push_back({id, 1, true, false});
+  EXPECT_FALSE(Monsters().MaxMonsterPlaceOnit());
+  EXPECT_EQ(Monsters().GetMonsterCntOnPlace(true), 11);
+}
+
 TEST_F(BoardRules, TheBoardIsFullAtThirteenOrInTheReducedLayoutAtTheFirstEight) {
   const auto fullInLayouts = [] {
     std::vector<bool> full;

@@ -234,8 +234,9 @@ Vec2 Game::MakeButton() {
 
 std::map<int, int> Game::Board() {
   std::map<int, int> board;
-  for (const PlaceItem& place : Monsters().GetPlaceList()) {
-    if (place.bFull) board[place.nPlaceId] = place.bGift ? -place.nMonId : place.nMonId;
+  for (int id = 1; id <= kPlaceCount; ++id) {
+    const PlaceItem* place = Monsters().GetPlaceItem(id);
+    if (place && place->bFull) board[id] = place->bGift ? -place->nMonId : place->nMonId;
   }
   return board;
 }
