@@ -39,7 +39,7 @@ void Watch(LateGame& game, engine::Seconds time) {
 // The player looks through the list, fights a wave, and then leaves the game to itself.
 void PlayTenMinutes(LateGame& game) {
   const auto now = [&] { return game.GetRig().GetClock().Now(); };
-  const auto end = now() + 10 * 60;
+  const auto end = now() + std::chrono::seconds(10min).count();
   for (int row = 1; row <= grim::kMonsterCount; row += 4) {
     game.ScrollToRow(row);
     Watch(game, 0s);

@@ -94,8 +94,11 @@ void Play(const Program& program, const Targets& targets, benchmark::UserCounter
   sleep_for(1s);
   program.Click(targets.start);
   const Rates fighting = RatesDuring(program, tenSeconds);
-  sleep_for(22s);  // The longest fight is over by then.
-  const double megabytes = program.Megabytes();
+  // The highest reading counts, until the longest fight is over and its result is up.
+  double megabytes = 0;
+  for (int second = 0; second < 22; ++second, sleep_for(1s)) {
+    megabytes = std::max(megabytes, program.Megabytes());
+  }
   program.Minimise();
   sleep_for(1s);
   const Rates minimised = RatesDuring(program, tenSeconds);

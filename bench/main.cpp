@@ -13,7 +13,7 @@ namespace bench {
 namespace {
 
 BENCHMARK(BuildScene)->Iterations(1);
-BENCHMARK(Step)->Iterations(60 * 60);
+BENCHMARK(Step)->Iterations(3600);
 // The other two waves are swept away, and overrun the monsters.
 BENCHMARK(Fight)->Iterations(1)->Arg(100)->Arg(kEvenWave)->Arg(200);
 BENCHMARK(SaveAll)->Iterations(200);

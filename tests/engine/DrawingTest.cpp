@@ -134,6 +134,21 @@ TEST_F(Drawing, OnlyWhatIsOnShowHoldsTextureMemory) {
   EXPECT_EQ(PixelAt(55, 145), kRed);
 }
 
+TEST_F(Drawing, ACrowdOfIdlePicturesGoesSoonerThanAFew) {
+  const auto bytesTwoSecondsAfterShowing = [&](int pictures) {
+    for (int i = 0; i < pictures; ++i) {
+      const std::string file = std::to_string(i) + ".png";
+      WritePng(file, 8, 8);
+      rig.GetRenderer().DrawFrame(*assets.FindFrame(file), {}, kWhite);
+    }
+    for (int frame = 0; frame < 120; ++frame) rig.GetRenderer().EndFrame();
+    return rig.GetRenderer().TextureBytes();
+  };
+  rig.Draw();
+  EXPECT_GT(bytesTwoSecondsAfterShowing(100), 0U);
+  EXPECT_EQ(bytesTwoSecondsAfterShowing(300), 0U);
+}
+
 // Twice as dense as the design, with a border of 100 pixels on either side.
 class DrawingInAWideWindow : public Drawing {
  protected:

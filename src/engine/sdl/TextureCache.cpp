@@ -15,7 +15,12 @@ namespace {
 constexpr std::uint64_t kPictureLife = 1200;
 constexpr std::uint64_t kTextLife = 60;
 constexpr std::uint64_t kSweepInterval = 15;
-static_assert(kPictureLife % kSweepInterval == 0);
+
+// A scroll through a long list leaves hundreds of pictures behind. When more than this many have
+// been out of use for a text's life, they all go; slow animations never come to so many.
+constexpr int kMostIdlePictures = 200;
+// How much may be freed before the system gets it back, which takes a moment.
+constexpr std::size_t kMostFreedBytes = 10'000'000;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -31,6 +36,10 @@ void ReturnFreeMemory() {
 #endif
 }
 
+std::size_t BytesOf(Size pixels) {
+  return static_cast<std::size_t>(pixels.width * pixels.height) * sizeof(Colour);
+}
+
 std::size_t IndexOf(int level) { return TextureCache::kCoarsestLevel - level; }
 
 }  // namespace
@@ -43,13 +52,13 @@ TextureCache::TextureCache(SDL_Renderer& device, SdlTypesetter& typesetter)
 }
 
 std::size_t TextureCache::Bytes() const {
-  float pixels = 0;
+  std::size_t bytes = 0;
   for (const auto* entries : {&pictures_, &texts_}) {
     for (const auto& [key, entry] : *entries) {
-      for (const Upload& held : entry.uploads) pixels += held.pixels.width * held.pixels.height;
+      for (const Upload& held : entry.uploads) bytes += BytesOf(held.pixels);
     }
   }
-  return static_cast<std::size_t>(pixels) * sizeof(Colour);
+  return bytes;
 }
 
 const Upload& TextureCache::Picture(const Texture& texture, int level, int usualLevel) {
@@ -75,9 +84,15 @@ void TextureCache::EndFrame() {
   const auto olderThan = [this](std::uint64_t life) {
     return [this, life](const auto& pair) { return frame_ - pair.second.lastDrawn > life; };
   };
-  std::erase_if(pictures_, olderThan(kPictureLife));
+  const std::size_t held = Bytes();
+  const bool crowded = std::ranges::count_if(pictures_, olderThan(kTextLife)) > kMostIdlePictures;
+  std::erase_if(pictures_, olderThan(crowded ? kTextLife : kPictureLife));
   std::erase_if(texts_, olderThan(kTextLife));
-  if (frame_ % kPictureLife == 0) ReturnFreeMemory();
+
+  freedBytes_ += held - Bytes();
+  if (freedBytes_ < kMostFreedBytes) return;
+  ReturnFreeMemory();
+  freedBytes_ = 0;
 }
 
 void TextureCache::Clear() {
@@ -107,10 +122,11 @@ Upload TextureCache::Send(const Bitmap& bitmap) const {
 }
 
 // The levels that are there already stay: this frame may have drawn from them.
-void TextureCache::AddLevels(Entry& entry, const Texture& texture, int finest) const {
+void TextureCache::AddLevels(Entry& entry, const Texture& texture, int finest) {
   const std::size_t present = entry.uploads.size();
   entry.uploads.resize(IndexOf(finest) + 1);
   Bitmap bitmap = Bitmap::Load(texture.file);
+  freedBytes_ += 2 * BytesOf(texture.pixels);  // The decoder's copy and this one.
   for (int level = 0; level <= kCoarsestLevel && IndexOf(level) >= present; ++level) {
     if (level > 0) bitmap = bitmap.Halved();
     if (level >= finest) entry.uploads[IndexOf(level)] = Send(bitmap);

@@ -54,12 +54,13 @@ class TextureCache {
   };
 
   Upload Send(const Bitmap& bitmap) const;
-  void AddLevels(Entry& entry, const Texture& texture, int finest) const;
+  void AddLevels(Entry& entry, const Texture& texture, int finest);
 
   SDL_Renderer& device_;
   SdlTypesetter& typesetter_;
   bool premultiplied_;
   std::uint64_t frame_ = 0;
+  std::size_t freedBytes_ = 0;  // Since free memory was last returned to the system.
   std::unordered_map<std::size_t, Entry> pictures_;
   std::unordered_map<std::size_t, Entry> texts_;
 };
