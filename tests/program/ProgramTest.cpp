@@ -83,7 +83,7 @@ TEST_F(Program, RefusesBadInputInOneLineThatSaysWhatToDo) {
 }
 
 TEST_F(Program, SavesAndEndsQuietlyOnASignal) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     fs::remove_all(data);
     Process game = Start();
     AwaitLaunch();

@@ -23,7 +23,8 @@ std::atomic<bool> closing = false;
 
 DesktopLoop::DesktopLoop(Engine& engine, DesktopWindow& window) : engine_(engine), window_(window) {
   closing = false;
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { closing = true; });
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    std::signal(signal, [](int) { closing = true; });
 }
 
 void DesktopLoop::Run() {

@@ -12,8 +12,8 @@ namespace engine {
 class DesktopWindow;
 class Engine;
 
-// Feeds the engine the window's events and paces its frames. From its construction on, SIGINT and
-// SIGTERM close the window instead of ending the process.
+// Feeds the engine the window's events and paces its frames. From its construction on, SIGINT,
+// SIGTERM and SIGHUP (its terminal was closed) close the window instead of ending the process.
 class DesktopLoop final : public Desktop {
  public:
   DesktopLoop(Engine& engine, DesktopWindow& window);
