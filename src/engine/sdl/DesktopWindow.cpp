@@ -34,8 +34,10 @@ void Request(const SurfaceAttributes& surface) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.green);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blue);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alpha);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
+  // Drawing goes back to front and clips by rectangles, so these two buffers would never be read.
+  // Without a GPU, keeping them up is a large part of a frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 }  // namespace
