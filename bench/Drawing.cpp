@@ -114,7 +114,7 @@ void DrawAgainstSdl(benchmark::State& state) {
   SDL_Renderer* device = WarmUp(game);
   Milliseconds byEngine{};
   Milliseconds straight{};
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     byEngine += TimeNextFrame(game, device);
     straight += TimeReplay(RecordFrame(game));
   }
@@ -125,7 +125,7 @@ void DrawAgainstSdl(benchmark::State& state) {
 void DrawManyRows(benchmark::State& state) {
   Milliseconds many{};
   Milliseconds few{};
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     many += TimeFramesWithOpenRows(grim::kMonsterCount);
     few += TimeFramesWithOpenRows(5);
   }

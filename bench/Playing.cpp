@@ -59,7 +59,7 @@ void BuildScene(benchmark::State& state) {
   game.Install(LateSave());
   game.Launch();
   game.GetRig().Capture();  // The intro has started the graphics driver.
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     const Milliseconds building = TimeOf([&] {
       game.GetRig().GetEngine().RunScene(grim::Main::createScene());
       game.GetRig().Step();
@@ -73,7 +73,7 @@ void Step(benchmark::State& state) {
   LateGame game;
   game.Run(5s);
   Milliseconds total{};
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     total += TimeOf([&] { game.GetRig().Step(); });
     game.ForgetRecords();
   }
@@ -85,7 +85,7 @@ void Fight(benchmark::State& state) {
   LateGame game(LateSave().Wave(static_cast<int>(state.range())));
   const engine::Vec2 start = game.OpenBattle();
   game.Run(1s);
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     Milliseconds total = ProcessorTimeOf([&] { game.Tap(start); });
     Milliseconds worst = total;
     int steps = 1;
@@ -106,7 +106,7 @@ void Fight(benchmark::State& state) {
 void SaveAll(benchmark::State& state) {
   LateGame game;
   Milliseconds total{};
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     game.Run(1s);  // The database would skip the pages that have not changed.
     total += TimeOf(grim::GameApp::SaveDataAll);
   }
@@ -115,7 +115,7 @@ void SaveAll(benchmark::State& state) {
 
 void TwoHours(benchmark::State& state) {
   LateGame game;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     PlayTenMinutes(game);
     const double early = ResidentMegabytes(getpid());
     for (int minute = 10; minute < 120; minute += 10) PlayTenMinutes(game);

@@ -126,7 +126,7 @@ void RealWindow(benchmark::State& state) {
   const int gems = grim::Money().nCash;
   stored.Close();
 
-  for (auto _ : state) Play(Program(stored.DataFolder()), targets, state.counters);
+  while (state.KeepRunning()) Play(Program(stored.DataFolder()), targets, state.counters);
 
   stored.Launch();
   if (grim::Money().nCash != gems - grim::kBattlePrice) {

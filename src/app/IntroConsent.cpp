@@ -34,8 +34,8 @@ void AddHeading(Node& panel, const std::string& text, float fontSize, float belo
 }
 
 // The European popup is in English whatever the player's language, and so has a font of its own.
-std::shared_ptr<Label> EnglishLabel(std::string text, const TextStyle& style) {
-  return NuvrelCommon::LabelSystemOrTTF(std::move(text), "NotoSans-Bold.ttf", style);
+std::shared_ptr<Label> EnglishLabel(const std::string& text, const TextStyle& style) {
+  return NuvrelCommon::LabelSystemOrTTF(text, "NotoSans-Bold.ttf", style);
 }
 
 void Follow(std::string_view link) {

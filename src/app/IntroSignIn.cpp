@@ -10,8 +10,8 @@
 namespace grim {
 namespace {
 
-std::shared_ptr<Label> Caption(std::string text, float fontSize, int outlineWidth) {
-  return TextLabel(std::move(text), {.size = fontSize, .outline = {kBlack, outlineWidth}});
+std::shared_ptr<Label> Caption(const std::string& text, float fontSize, int outlineWidth) {
+  return TextLabel(text, {.size = fontSize, .outline = {kBlack, outlineWidth}});
 }
 
 void RememberChoice(bool guest) {

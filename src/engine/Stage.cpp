@@ -68,6 +68,7 @@ void Stage::Step(Seconds step) {
   const Dispatch dispatch(*this);
   RollCall();
   // By index: nodes that enlist during the step are appended, and wait for the next one.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = acting_.size(); i < count; ++i) {
     Node* node = acting_[i];
     if (node && !node->AdvanceActions(step)) Dismiss(*node);

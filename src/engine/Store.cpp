@@ -184,7 +184,8 @@ struct Store::State {
   // Answers false when the file is damaged.
   bool Open() {
     try {
-      entries = database.emplace(file).Load();
+      database = std::make_unique<Database>(file);
+      entries = database->Load();
       return true;
     } catch (const SqlError& error) {
       database.reset();
@@ -196,7 +197,7 @@ struct Store::State {
   FolderLock lock;
   fs::path file;
   fs::path damagedFile;
-  std::optional<Database> database;
+  std::unique_ptr<Database> database;
   Entries entries;
   std::set<std::string> unflushed;
   int openBatches = 0;

@@ -34,13 +34,9 @@ std::optional<std::string> CloudText() {
 }
 
 // Applying anything less than all six records would wipe a part of the player's game.
-bool IsWholeGame(const std::optional<Dictionary>& download) {
-  if (!download) {
-    Log("CLOUD_SAVE load refused : not a JSON object");
-    return false;
-  }
+bool IsWholeGame(const Dictionary& download) {
   return std::ranges::all_of(CloudRecords(), [&](const DataInterface* record) {
-    const auto* member = download->Find<Dictionary>(record->strDataKey);
+    const auto* member = download.Find<Dictionary>(record->strDataKey);
     if (member && !member->Members().empty()) return true;
     Log("CLOUD_SAVE load refused : {} is missing, empty or not an object", record->strDataKey);
     return false;
@@ -85,7 +81,11 @@ void GameHelper::LoadDataSuccess() {
   if (text == host::kNothing) return;
   Log("CLOUD_SAVE load sucess : {}", text);
   const std::optional<Dictionary> download = ParseJson(text);
-  if (!IsWholeGame(download)) return;
+  if (!download) {
+    Log("CLOUD_SAVE load refused : not a JSON object");
+    return;
+  }
+  if (!IsWholeGame(*download)) return;
 
   // The old scene would run to the end of this step, paying its coins into the downloaded game.
   Engine::Get().RunningScene()->RemoveAllChildren();

@@ -24,12 +24,12 @@ TextStyle Boxed(float fontSize, Size box, Outline outline) {
   return {fontSize, box, HAlign::kCentre, VAlign::kCentre, kWhite, outline};
 }
 
-std::shared_ptr<Label> TextLabel(std::string text, const TextStyle& style) {
-  return NuvrelCommon::LabelSystemOrTTF(std::move(text), NuvrelCommon::GetFont(), style);
+std::shared_ptr<Label> TextLabel(const std::string& text, const TextStyle& style) {
+  return NuvrelCommon::LabelSystemOrTTF(text, NuvrelCommon::GetFont(), style);
 }
 
-std::shared_ptr<Label> NumberLabel(std::string text, const TextStyle& style) {
-  return NuvrelCommon::LabelSystemOrTTF(std::move(text), NuvrelCommon::GetFontForNumber(), style);
+std::shared_ptr<Label> NumberLabel(const std::string& text, const TextStyle& style) {
+  return NuvrelCommon::LabelSystemOrTTF(text, NuvrelCommon::GetFontForNumber(), style);
 }
 
 std::shared_ptr<Sprite> Picture(std::string_view file, float scale) {

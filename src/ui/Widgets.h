@@ -22,8 +22,8 @@ float Scaled(float fontSize);
 // A style for text that is centred both ways in a box.
 TextStyle Boxed(float fontSize, Size box, Outline outline = {});
 
-std::shared_ptr<Label> TextLabel(std::string text, const TextStyle& style);
-std::shared_ptr<Label> NumberLabel(std::string text, const TextStyle& style);
+std::shared_ptr<Label> TextLabel(const std::string& text, const TextStyle& style);
+std::shared_ptr<Label> NumberLabel(const std::string& text, const TextStyle& style);
 
 std::shared_ptr<Sprite> Picture(std::string_view file, float scale = 1);
 

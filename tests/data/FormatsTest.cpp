@@ -92,7 +92,7 @@ TEST(Saturate, ResultsStopAtTheLimits) {
 }
 
 TEST(ServerAddress, EndsWithOneSlashOrIsEmpty) {
-  const std::string built = ServerAddress();
+  const std::string built = ServerAddress();  // NOLINT(performance-*): the original changes.
   const std::pair<const char*, const char*> cases[] = {
       {"http://localhost/game", "http://localhost/game/"},
       {"http://localhost/", "http://localhost/"},

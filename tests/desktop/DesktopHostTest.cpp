@@ -43,8 +43,8 @@ struct FakeDesktop : Desktop {
 struct Bystander : Application {
   struct Screen : Scene {
     explicit Screen(std::vector<std::string>& notes) : events(notes) {}
-    Claim OnTouchBegan(const Touch&) override { return events.push_back("touch"), Claim::kNone; }
-    bool OnBackKey() override { return events.push_back("back key"), true; }
+    Claim OnTouchBegan(const Touch&) override { return events.emplace_back("touch"), Claim::kNone; }
+    bool OnBackKey() override { return events.emplace_back("back key"), true; }
     std::vector<std::string>& events;
   };
 
@@ -53,8 +53,8 @@ struct Bystander : Application {
     Engine::Get().RunScene(Make<Screen>(events));
     return true;
   }
-  void EnterBackground() override { events.push_back("background"); }
-  void EnterForeground() override { events.push_back("foreground"); }
+  void EnterBackground() override { events.emplace_back("background"); }
+  void EnterForeground() override { events.emplace_back("foreground"); }
   SurfaceAttributes InitSurfaceAttributes() const override { return {}; }
 
   std::vector<std::string> events;
@@ -99,7 +99,7 @@ class DesktopHostTest : public testing::Test {
   std::string ReadNotice() {
     const auto dialogs = OnOverlay<Dialog>();
     if (dialogs.size() != 1) return fmt::format("{} notices", dialogs.size());
-    const std::string text = dialogs[0]->Message();
+    std::string text = dialogs[0]->Message();
     rig.Back();
     return text;
   }

@@ -73,12 +73,11 @@ void CheckBalancesShown(const TopLayer& top) {
 // Answers whether there was anything to get past.
 bool TakeStepTowardsBoard(Game& game) {
   const auto has = [&](int tag) { return game.Has(tag); };
-  if (!game.MessageBox().empty()) {
+  if (!game.MessageBox().empty() ||
+      (game.IsInMainScene() && std::ranges::any_of(kClosedByBackKey, has))) {
     game.Back();
   } else if (!game.IsInMainScene()) {
     if (game.ShowsText("game_start")) game.TapCaption("game_start");
-  } else if (std::ranges::any_of(kClosedByBackKey, has)) {
-    game.Back();
   } else if (Helper().bVideoPlaying) {
     game.EndVideo(false);
   } else if (!game.Scene().bBattleMode) {

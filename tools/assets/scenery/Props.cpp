@@ -119,7 +119,7 @@ void Cobweb(Canvas& canvas) {
   for (double radius : {16, 29, 42}) {
     web.MoveTo(Polar(radius, 0));
     for (int angle = kSpoke; angle <= 90; angle += kSpoke) {
-      web.QuadTo(Polar(radius * 0.78, angle - kSpoke / 2), Polar(radius, angle));
+      web.QuadTo(Polar(radius * 0.78, angle - kSpoke / 2.0), Polar(radius, angle));
     }
   }
   canvas.Stroke(web, kLilac.Alpha(0.26), 0.9);

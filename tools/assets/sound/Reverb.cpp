@@ -48,6 +48,7 @@ Frame Scatter(float input, std::vector<Path>& paths) {
 
 void AddReverb(const Reverb& reverb, Stereo& recording) {
   std::vector<Path> paths;
+  paths.reserve(std::size(kPathLengths));
   for (const int length : kPathLengths) paths.emplace_back(length, reverb.seconds);
   recording.resize(recording.size() + SamplesIn(reverb.seconds));
   float bass = 0;

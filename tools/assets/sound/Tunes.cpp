@@ -12,34 +12,35 @@ Section Together(Section section, const std::vector<Line>& backing) {
   return section;
 }
 
+// The town's melodies.
+constexpr Pattern kQuestionChords = "Dm | Dm | Gm6 | Dm | Bb7 | Dm/A | E7 | A7";
+constexpr Pattern kQuestion =
+    "D5 . F5 . A5 - G#5 A5  | F5 . D5 . A4 - - .   | G4 . Bb4 . E5 - D#5 E5 |"
+    "F5 - D5 - - - . (A4)   | Bb4 . D5 . F5 - Ab5 - | A5 - F5 . D5 - E5 F5  |"
+    "E5 . B4 . D5 . G#4 B4  | A4 - - - . (A4) B4 C#5";
+constexpr Pattern kAnswer =
+    "D5 . F5 . A5 - G#5 A5  | F5 . D5 . A4 - - .   | G4 . Bb4 . E5 - D#5 E5 |"
+    "F5 - D5 - F#5 - A5 -   | Bb5 - - A5 G5 . D5 G5 | A5 - - G5 F5 . D5 F5  |"
+    "E5 . G#5 . A5 . C#5 E5 | D5 - - - . . . .";
+constexpr Pattern kChuckles =
+    ". | . . . . . (F5) (E5) D5 | . | . | . | . | . | . . (A5) F5 E5 . (G5) .";
+constexpr Pattern kCounterMelody =
+    "F3 - - E3 | D3 - F3 A3 | Bb3 - G3 - | A3 - C4 - | Bb3 - D4 - | F4 - D4 A3 |"
+    "B3 G#3 G3 E3 | F3 - E3 .";
+constexpr Pattern kGhostSong =
+    "A4 - C5 E5 | G5 - - - - - E5 C5 | D5 - F5 A5 | G5 - Db5 - | C5 F5 F#5 A5 |"
+    "Bb5 - F5 D5 | G5 - Bb4 D5 | C#5 - - .";
+constexpr Pattern kStroll =
+    "D3 . F3 . A3 . . (A3) | G3 . E3 . C3 - . . | D3 . F3 . Bb3 . . (Bb3) |"
+    "A3 - G#3 A3 E3 - . .  | F3 . A3 . D4 . . (D4) | E4 . C4 . G3 - . .   |"
+    "F3 . Bb3 . D4 . F4 .  | E4 - C#4 - A3 . . .";
+constexpr Pattern kStrollEchoes =
+    ". | . . . . . G5 E5 C5 | . | . . . . . A5 E5 C#5 |"
+    ". | . . . . . C6 G5 E5 | . | . . . . . (A4) B4 C#5";
+
 // A swung tiptoe through the town: question, answer, a ghost's song in F major, a quiet stroll
 // for the bassoon, and the answer again from the whole band.
 Tune TownTune() {
-  constexpr Pattern kQuestionChords = "Dm | Dm | Gm6 | Dm | Bb7 | Dm/A | E7 | A7";
-  constexpr Pattern kQuestion =
-      "D5 . F5 . A5 - G#5 A5  | F5 . D5 . A4 - - .   | G4 . Bb4 . E5 - D#5 E5 |"
-      "F5 - D5 - - - . (A4)   | Bb4 . D5 . F5 - Ab5 - | A5 - F5 . D5 - E5 F5  |"
-      "E5 . B4 . D5 . G#4 B4  | A4 - - - . (A4) B4 C#5";
-  constexpr Pattern kAnswer =
-      "D5 . F5 . A5 - G#5 A5  | F5 . D5 . A4 - - .   | G4 . Bb4 . E5 - D#5 E5 |"
-      "F5 - D5 - F#5 - A5 -   | Bb5 - - A5 G5 . D5 G5 | A5 - - G5 F5 . D5 F5  |"
-      "E5 . G#5 . A5 . C#5 E5 | D5 - - - . . . .";
-  constexpr Pattern kChuckles =
-      ". | . . . . . (F5) (E5) D5 | . | . | . | . | . | . . (A5) F5 E5 . (G5) .";
-  constexpr Pattern kCounterMelody =
-      "F3 - - E3 | D3 - F3 A3 | Bb3 - G3 - | A3 - C4 - | Bb3 - D4 - | F4 - D4 A3 |"
-      "B3 G#3 G3 E3 | F3 - E3 .";
-  constexpr Pattern kGhostSong =
-      "A4 - C5 E5 | G5 - - - - - E5 C5 | D5 - F5 A5 | G5 - Db5 - | C5 F5 F#5 A5 |"
-      "Bb5 - F5 D5 | G5 - Bb4 D5 | C#5 - - .";
-  constexpr Pattern kStroll =
-      "D3 . F3 . A3 . . (A3) | G3 . E3 . C3 - . . | D3 . F3 . Bb3 . . (Bb3) |"
-      "A3 - G#3 A3 E3 - . .  | F3 . A3 . D4 . . (D4) | E4 . C4 . G3 - . .   |"
-      "F3 . Bb3 . D4 . F4 .  | E4 - C#4 - A3 . . .";
-  constexpr Pattern kStrollEchoes =
-      ". | . . . . . G5 E5 C5 | . | . . . . . A5 E5 C#5 |"
-      ". | . . . . . C6 G5 E5 | . | . . . . . (A4) B4 C#5";
-
   const Line toll{kTowerBell, -15, "D4 | . | . | . | . | . | . | .", -0.2f};
   const Line pad{kHarmonium, -25, "3+4+5 3+4+5", 0.15f};
   const Line shaker{kShaker, -20, "x . x (x) x . x (x)", 0.45f};
@@ -87,26 +88,27 @@ Tune TownTune() {
           }};
 }
 
+// The battle's melodies and figures.
+constexpr Pattern kCharge =
+    "D5 - - F5 - - A5 - | G#5 A5 F5 D5 A4 - . . | Bb4 - - D5 - - F5 - | G5 F5 E5 C5 G4 - A4 C5 |"
+    "D5 - - F5 - - A5 - | G#5 A5 C6 A5 F5 - D5 - | G5 - - Eb5 - - Bb4 - | A4 . C#5 . E5 . G5 .";
+constexpr Pattern kRally =
+    "D5 - - F5 - - A5 -  | G#5 A5 F5 D5 A4 - . .  | Bb4 - - D5 - - F5 - | G5 F5 E5 F5 G5 - A5 - |"
+    "Bb5 - - A5 - - G5 - | E5 F5 G5 E5 C#5 - A4 - | D5 - - - - - . .    | . . D5 . F#5 . A5 .";
+constexpr Pattern kBattleCry =
+    "Bb5 - - - - - A5 G5 | E5 G5 | A5 - - - - - G5 F5 | D5 F5 |"
+    "G5 - - - - - F5 E5 | C#5 - E5 A5 | F5 - - E5 - - D5 - | E5 - - .";
+constexpr Pattern kShamble =
+    "D3 . D3 F3 . D3 G#3 A3 | Bb3 - - G3 - - Eb3 .    | D3 . D3 F3 . D3 G#3 A3 |"
+    "Bb3 - - Eb4 - - Bb3 .  | D4 . D4 Bb3 . F3 Bb3 D4 | F4 - - D4 - - Ab3 .    |"
+    "A3 . A3 . C#4 . C#4 .";
+constexpr Pattern kRattle = "3 (4) 5 (6) 5 (4) 6 (5) 3 (4) 5 (6) 5 (6) 5 (4)";
+constexpr Pattern kBackbeat =
+    ". x . x | . x . x | . x . x | . . x . . . x (x) | . x . x | . x . x | . x . x |"
+    ". . . . x . . (x) x . (x) (x) x (x) x x";
+
 // A gallop. A fight lasts half a minute at most, so the theme starts on the first beat.
 Tune BattleTune() {
-  constexpr Pattern kCharge =
-      "D5 - - F5 - - A5 - | G#5 A5 F5 D5 A4 - . . | Bb4 - - D5 - - F5 - | G5 F5 E5 C5 G4 - A4 C5 |"
-      "D5 - - F5 - - A5 - | G#5 A5 C6 A5 F5 - D5 - | G5 - - Eb5 - - Bb4 - | A4 . C#5 . E5 . G5 .";
-  constexpr Pattern kRally =
-      "D5 - - F5 - - A5 -  | G#5 A5 F5 D5 A4 - . .  | Bb4 - - D5 - - F5 - | G5 F5 E5 F5 G5 - A5 - |"
-      "Bb5 - - A5 - - G5 - | E5 F5 G5 E5 C#5 - A4 - | D5 - - - - - . .    | . . D5 . F#5 . A5 .";
-  constexpr Pattern kBattleCry =
-      "Bb5 - - - - - A5 G5 | E5 G5 | A5 - - - - - G5 F5 | D5 F5 |"
-      "G5 - - - - - F5 E5 | C#5 - E5 A5 | F5 - - E5 - - D5 - | E5 - - .";
-  constexpr Pattern kShamble =
-      "D3 . D3 F3 . D3 G#3 A3 | Bb3 - - G3 - - Eb3 .    | D3 . D3 F3 . D3 G#3 A3 |"
-      "Bb3 - - Eb4 - - Bb3 .  | D4 . D4 Bb3 . F3 Bb3 D4 | F4 - - D4 - - Ab3 .    |"
-      "A3 . A3 . C#4 . C#4 .";
-  constexpr Pattern kRattle = "3 (4) 5 (6) 5 (4) 6 (5) 3 (4) 5 (6) 5 (6) 5 (4)";
-  constexpr Pattern kBackbeat =
-      ". x . x | . x . x | . x . x | . . x . . . x (x) | . x . x | . x . x | . x . x |"
-      ". . . . x . . (x) x . (x) (x) x (x) x x";
-
   const Line bass{kGallopBass, -7, "1 - (1) 1 1 - (1) 1 1 - (1) 1 2 - (2) 2"};
   const Line shaker{kShaker, -16, "(x) x (x) x (x) x (x) x", 0.4f};
   const Line stabs{kCalliope, -19, ". . 3+4+5 . . . 3+4+5 . . . 3+4+5 . . . 4+5+6 .", -0.4f};

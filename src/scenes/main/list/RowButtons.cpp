@@ -76,8 +76,8 @@ void AddLevel(Node& button, std::string_view level) {
       button.Height() + 5);
 }
 
-Label& AddTitle(Node& button, std::string text, const TextStyle& style, float gap) {
-  const auto title = TextLabel(std::move(text), style);
+Label& AddTitle(Node& button, const std::string& text, const TextStyle& style, float gap) {
+  const auto title = TextLabel(text, style);
   return CentreAcross(button, title, button.Height() - title->Height() - gap);
 }
 
