@@ -49,25 +49,25 @@ std::string EffectLine(RESEARCH_TYPE kind) {
   return fmt::format("{0}{2} -> {1}{2}", value + 120, value + 135, Text("min"));
 }
 
-void AddCard(Node& panel, const Card& spec, bool lit) {
-  const int number = spec.kind + 1;
-  Node& card = PlaceAt(panel, Picture("ItemBg.png"), spec.corner);
-  panel.Add(Picture("PickBg.png"), {.at = spec.corner,
+void AddCard(Node& panel, const Card& plan, bool lit) {
+  const int number = plan.kind + 1;
+  Node& card = PlaceAt(panel, Picture("ItemBg.png"), plan.corner);
+  panel.Add(Picture("PickBg.png"), {.at = plan.corner,
                                     .anchor = kLowerLeft,
                                     .z = kAboveCards,
-                                    .tag = TAG_RESEARCH_LAMP + spec.kind,
+                                    .tag = TAG_RESEARCH_LAMP + plan.kind,
                                     .opacity = lit ? kOpaque : 0});
-  spec.animateIcon(
+  plan.animateIcon(
       CentreAcross(card, Picture(fmt::format("Item_Popup_Icon_{}.png", number)), 101, kAboveCards));
 
-  card.Add(NumberLabel(fmt::format("Lv.{}", Monsters().GetResearchLevel(spec.kind)),
+  card.Add(NumberLabel(fmt::format("Lv.{}", Monsters().GetResearchLevel(plan.kind)),
                        {.size = Scaled(23), .colour = {230, 167, 9}}),
            {.at = {card.Width() / 2, card.Height() - 15}, .anchor = kTopCentre});
   CentreAcross(card, TextLabel(Text(fmt::format("up{}", number)), {.size = Scaled(20)}), 75);
   CentreAcross(card, TextLabel(Text(fmt::format("up{}_desc", number)), {.size = Scaled(15)}), 45);
   CentreAcross(
       card,
-      NumberLabel(EffectLine(spec.kind),
+      NumberLabel(EffectLine(plan.kind),
                   {.size = Scaled(20), .colour = {255, 220, 122}, .outline = {{44, 66, 60}, 1}}),
       13);
 }
