@@ -84,19 +84,24 @@ TEST_F(Background, SavesSchedulesTheNotificationAndFallsSilent) {
 }
 
 TEST(OfflineCoins, AreCreditedFromThreeMinutesOnWithOrWithoutAServer) {
-  // This server's clock agrees with the device's.
+  // This server's clock agrees with the device's, and it has no gift to hand out.
   std::atomic<std::int64_t> serverTime = 0;
   harness::LoopbackServer server;
   server.Post("/GetServerTime.php", [&](const auto&, httplib::Response& reply) {
-    reply.set_content(fmt::format(R"({{"currentTime":{}}})", serverTime.load()), "text/plain");
+    reply.set_content(fmt::format(R"({{"currentTime":{},"gift":"NO"}})", serverTime.load()),
+                      "text/plain");
   });
 
   for (const std::string& address : {std::string(), server.Start() + "/"}) {
     SCOPED_TRACE(address);
     Game game({.server = address});
     serverTime = game.GetRig().GetClock().Now();
-    game.Start(OneDigger());
+    // The intro asks for the time; its answer comes before the player touches to play, never at
+    // a moment that depends on the machine's speed.
+    game.Install(OneDigger());
+    game.Launch();
     game.AwaitServer();
+    game.PassIntro();
 
     for (const int away : {179, 180}) {
       game.GetRig().GetClock().Set(serverTime += 10);

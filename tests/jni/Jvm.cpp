@@ -12,8 +12,11 @@
 #include <utility>
 
 // The machine provokes and handles segmentation faults on purpose, and frees little when it ends.
+// The last option is every sanitized program's (cmake/SanitizerOptions.cpp).
 // NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers chose the names.
-extern "C" const char* __asan_default_options() { return "handle_segv=0:use_sigaltstack=0"; }
+extern "C" const char* __asan_default_options() {
+  return "handle_segv=0:use_sigaltstack=0:intercept_tls_get_addr=0";
+}
 extern "C" const char* __lsan_default_suppressions() { return "leak:/jvm/\nleak:libjvm.so\n"; }
 // NOLINTEND(bugprone-reserved-identifier)
 

@@ -123,7 +123,7 @@ TEST_F(Program, KeepsADamagedSaveAndStartsANewGame) {
   std::ofstream(data / "save.db") << std::string(5000, 'x');
   Process game = Start();
   ASSERT_TRUE(Eventually([&] { return game.Errors().ends_with('\n'); }));
-  EXPECT_EQ(Stop(game), 0);
+  EXPECT_EQ(Stop(game), 0) << game.Errors();
   EXPECT_THAT(game.Errors(), HasSubstr((data / "save.db.damaged-1").string()));
   EXPECT_EQ(fs::file_size(data / "save.db.damaged-1"), 5000U);
   EXPECT_NE(engine::Store(data).Get("MO_D"), std::nullopt);
