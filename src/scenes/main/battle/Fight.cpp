@@ -145,7 +145,8 @@ void Main::DecreaseSpeedForBattle() { ChangeBattleSpeed(*this, -0.5f); }
 void Main::CheckBattleTime() {
   if (!bBattleMode || !bBattleStart || IsPopupUp()) return;
   if (++nBattleTime < kTimeLimit && nZombieCnt > 0) return;
-  bBattleWin = nMonsterCnt > nZombieCnt;
+  // With every zombie dead the wave is won, even if the last monster fell with the last of them.
+  bBattleWin = nZombieCnt == 0 || nMonsterCnt > nZombieCnt;
   BattleEnd();
 }
 
