@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameApp.h"
 #include "common/NuvrelCommon.h"
 #include "data/Records.h"
 #include "data/Tutorial.h"
@@ -152,6 +153,11 @@ void Main::CheckBattleTime() {
 
 void Main::BattleEnd() {
   nBattleTime = 0;
+  // Stored before the result shows, so that no way of ending the game can take the prize.
+  if (bBattleWin && !Progress().bWaveWon) {
+    Progress().bWaveWon = true;
+    GameApp::SaveDataAll();
+  }
   ShowPopupForMain(POPUP_BATTLE_RESULT);
 }
 
