@@ -33,7 +33,7 @@ void Main::OfferOwedReward() {
 
   // A video took these coins off the table, and the game closed or it paid something else.
   if (Progress().OFFLINE_Money > 0) Progress().bOFFLINE_go = true;
-  // A prize that the game ended on.
+  // A prize whose popup was open when the game ended.
   if (Progress().bWaveWon) {
     bBattleWin = true;
     return ShowPopupForMain(POPUP_BATTLE_RESULT);

@@ -133,7 +133,7 @@ void PayWave(const Payout& payout) {
   Progress().bWaveWon = false;
   scene.UpdateWaveLabel();
 
-  // The prize is saved with the lesson's step, as the one that it was owed for.
+  // The prize, the end of its debt and the lesson's step are saved as one.
   const bool inLesson = TutorialStep() == TUTO_BATTLE;
   if (inLesson) FinishBattleLesson(scene, won);
   GameApp::SaveDataAll();
