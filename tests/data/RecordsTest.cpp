@@ -5,6 +5,7 @@
 #include "common/GameData.h"
 #include "data/DataTest.h"
 #include "data/FieldVisitor.h"
+#include "data/Rewards.h"
 #include "engine/Dialog.h"
 
 namespace grim {
@@ -132,6 +133,12 @@ TEST_F(Records, APartialTextLoadsAndKeepsWhatTheGameDoesNotKnow) {
   Money().SaveData();
   EXPECT_EQ(Stored("M_D"), R"({"later":{"a":[1,null]},"nDevil":7,"nDaily":-1,"nCoin":0,"nCash":-1,)"
                            R"("TIME_FLAG":1700000000})");
+}
+
+TEST_F(Records, AProgressSavedBeforePrizesWereOwedOwesNone) {
+  StartFrom("MO_D", R"({"bBattleCnt":3})");
+  EXPECT_FALSE(Progress().bWaveWon);
+  EXPECT_EQ(RouletteReward(Progress().nRouletteWon), Reward{});
 }
 
 TEST_F(Records, StoredMonstersAndPlacesKeepTheirOrderAndGainWhatTheyLack) {
