@@ -126,6 +126,7 @@ void GameApp::EnterForeground() {
   GameHelper& helper = Helper();
   const bool backFromHostScreen = helper.bGoogleScreen || helper.bVideoPlaying;
   if (!backFromHostScreen) helper.bPauseShow = false;
+  AdManager::getInstance().ReturnFromBackground();
 }
 
 }  // namespace grim

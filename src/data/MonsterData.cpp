@@ -42,6 +42,8 @@ void MonsterData::VisitFields(FieldVisitor& field) {
   field("bOFFLINE_go", bOFFLINE_go, false);
   field("nMaxOfflineTime", nMaxOfflineTime, 7200);
   field("nSecForOffline", nSecForOffline, 0);
+  field("bWaveWon", bWaveWon, false);
+  field("nRouletteWon", nRouletteWon, 0);
   field("nMakeDiscount", nMakeDiscount, 0);
   field("nUpDiscount", nUpDiscount, 0);
   field("nMonUp", nMonUp, 0);

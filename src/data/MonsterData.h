@@ -90,6 +90,11 @@ class MonsterData : public DataInterface {
   int nMaxOfflineTime{};  // The most seconds that earn, before research.
   int nSecForOffline{};   // The seconds that they were earned in.
 
+  // Prizes that were won and wait to be collected: stored as soon as they show, so that the game
+  // can end with their popup open and still pay them.
+  bool bWaveWon{};     // The wave `bBattleCnt` was won.
+  int nRouletteWon{};  // The roulette's slot. A number that names no slot is none.
+
   // Research: three percentages and a number of minutes.
   int nMakeDiscount{};
   int nUpDiscount{};

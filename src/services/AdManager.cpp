@@ -46,6 +46,8 @@ void AdManager::ShowVideoAd(int n) {
   if (n == 0) return;
   ++nVideoReqCnt;
   bVideoFinished = false;
+  nVideoPolls = 0;
+  bVideoOutWhileAway = false;
   Helper().bVideoPlaying = true;
   CallHost(host::ShowVideoAd, std::to_string(nAdType));
 }
@@ -60,7 +62,12 @@ void AdManager::CheckVideoReward() {
   if (!Helper().bVideoPlaying) return;
   GetVideoRewardStatus();
   FinishRewardVideo();
-  if (!bVideoFinished) return;
+  if (!bVideoFinished) {
+    // Otherwise every video button would wait for it until the program ends. Its answer, if it ever
+    // comes, finds no video out and pays nothing.
+    if (!bVideoOutWhileAway && ++nVideoPolls < kPollsForVideo) return;
+    bVideoRewarded = false;
+  }
 
   Main* scene = Helper().bMainScene ? Helper().pMainLayer.Get() : nullptr;
   if (TakeRewardFlags(*this) && scene) {
@@ -71,6 +78,10 @@ void AdManager::CheckVideoReward() {
   Helper().bVideoPlaying = false;
   NuvrelCommon::ResumeBackGround();
   bVideoRewarded = bVideoFinished = false;
+}
+
+void AdManager::ReturnFromBackground() {
+  if (Helper().bVideoPlaying) bVideoOutWhileAway = true;
 }
 
 void AdManager::ShowFullAdForAfterGame() {

@@ -20,6 +20,8 @@ class AdManager {
   static bool HasVideoAd();
   void ShowVideoAd(int n);
   void CheckVideoReward();
+  // The game is back from the background.
+  void ReturnFromBackground();
   void GetVideoRewardStatus();
   void FinishRewardVideo();
 
@@ -63,6 +65,12 @@ class AdManager {
   int nAdType = 1;  // Passed to the host with every video; the game server may change it.
   bool bVideoRewarded = false;
   bool bVideoFinished = false;
+
+  // A video that the host never reports on is given up, as if it was skipped, after this many
+  // polls, or at the first poll after the game has come back from the background.
+  static constexpr int kPollsForVideo = 120;
+  int nVideoPolls = 0;
+  bool bVideoOutWhileAway = false;
 };
 
 }  // namespace grim

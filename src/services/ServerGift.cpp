@@ -1,5 +1,7 @@
 #include "services/ServerGift.h"
 
+#include <algorithm>
+
 #include "common/NuvrelCommon.h"
 #include "common/Saturate.h"
 #include "data/Records.h"
@@ -19,13 +21,15 @@ struct Amount {
   int count = 0;
 };
 
-// The first piece between underscores is the currency, and the last of the others the amount.
+// The first piece between underscores is the currency, and the last of the others the amount. A
+// gift never takes: an amount below 0 is 0.
 Amount ParseAmount(std::string_view gift) {
   if (gift.empty()) return {};
   if (gift.ends_with('_')) gift.remove_suffix(1);
   Amount amount{.gems = gift.substr(0, gift.find('_')) == "Gem"};
   if (const std::size_t last = gift.rfind('_'); last != std::string_view::npos) {
-    amount.count = TruncateToInt(NuvrelCommon::StringToDouble(std::string(gift.substr(last + 1))));
+    const double number = NuvrelCommon::StringToDouble(std::string(gift.substr(last + 1)));
+    amount.count = std::max(TruncateToInt(number), 0);
   }
   return amount;
 }

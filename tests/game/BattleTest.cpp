@@ -116,6 +116,29 @@ TEST_F(Battle, AfterThirtySecondsGoesToTheLargerSide) {
   }
 }
 
+TEST_F(Battle, WithNoZombieLeftIsWonThoughTheLastMonsterFellInTheSameBlow) {
+  game.Start(Army(1, 100));
+  player.StartFight();
+  // The last zombie is held back until the others are dead.
+  ZombieItem& last = Scene().arZombie.back();
+  last.pSprite->SetPosition({1e6, last.pSprite->Position().y});
+  ASSERT_TRUE(game.RunUntil([&] { return Scene().nZombieCnt == 1; }));
+  // It arrives just after an odd tick, so that an even one comes before the delayed end.
+  const int oddTick = Scene().nTickCnt + 1 + Scene().nTickCnt % 2;
+  ASSERT_TRUE(game.RunUntil([&] { return Scene().nTickCnt == oddTick; }));
+  MonsterBattleItem& monster = Scene().arMonsterBattle.front();
+  monster.nHp = last.nAtk;
+  last.pSprite->SetPosition(monster.pSprite->Position());
+  game.Run(0.1s);
+  ASSERT_TRUE(last.bDie && monster.bDie);
+
+  game.AwaitPopup(POPUP_BATTLE_RESULT, 2s);
+  EXPECT_TRUE(game.Shows("WIN"));
+  player.Accept(POPUP_BATTLE_RESULT);
+  EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(3, 10));
+  EXPECT_EQ(Progress().bBattleCnt, 2);
+}
+
 TEST_F(Battle, AZombieThatSurvivesIsKnockedBackAndSlowsEverythingDown) {
   game.Start(Army(1, 0).Wave(3));
   player.StartFight();

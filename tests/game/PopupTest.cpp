@@ -336,6 +336,41 @@ TEST_F(OwedReward, DoesNotCutTheMergeShort) {
   game.AwaitPopup(POPUP_NEW_MONSTER, 1s);
 }
 
+// What is won is the player's from the moment that it shows, however the game ends.
+TEST_F(OwedReward, AWonWaveOrRoulettePrizeOutlivesTheGameAndIsPaidOnce) {
+  game.Start(Town());
+  const auto launch = [&] {
+    game.Launch();
+    game.PassIntro();
+  };
+  const std::pair<POPUP_TYPE, bool> prizesAndKills[]{{POPUP_BATTLE_RESULT, true},
+                                                     {POPUP_BATTLE_RESULT, false},
+                                                     {POPUP_BONUS_RESULT, true},
+                                                     {POPUP_BONUS_RESULT, false}};
+  for (const auto& [type, killed] : prizesAndKills) {
+    Open(type);
+    const bool wave = type == POPUP_BATTLE_RESULT;
+    const int battle = Progress().bBattleCnt;
+    const Reward prize =
+        wave ? WaveReward(battle, true) : RouletteReward(game.Scene().nRouletteSlot);
+    const std::pair balances{Money().nCash + prize.gems, Money().nDevil + prize.devils};
+    killed ? game.Kill() : game.Close();
+    launch();
+    // Nor can a new battle start in its place.
+    if (wave) game.TapButton("Main_Battle_Btn.png");
+    game.AwaitPopup(type, 2s);
+    EXPECT_FALSE(game.Has(TAG_BATTLE_PANEL));
+    TapRight();
+
+    game.Kill();
+    launch();
+    game.Run(3s);
+    EXPECT_EQ(game.Popup(), POPUP_NONE) << type << killed;
+    EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), balances) << type << killed;
+    EXPECT_EQ(Progress().bBattleCnt, wave ? battle + 1 : battle);
+  }
+}
+
 using ShareEvent = PopupTest;
 
 TEST_F(ShareEvent, PaysOnceThreeRunningSecondsAfterSharing) {

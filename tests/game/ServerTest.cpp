@@ -115,10 +115,10 @@ TEST_F(Server, AmountsFollowTheGiftGrammar) {
     const char* gift;
     int gems, devils;
   } cases[] = {
-      {"Gem_50", 50, 0}, {"Devil_7", 0, 7},       {"gem_3", 0, 3},           {"_4", 0, 4},
-      {"Gem", 0, 0},     {"Gem_5_9", 9, 0},       {"Gem_5_", 5, 0},          {"Gem_5__", 0, 0},
-      {"", 0, 0},        {"Gem_2.9kg", 2, 0},     {"Gem_1e999", INT_MAX, 0}, {"Gem_nan", 0, 0},
-      {"Gem_%n", 0, 0},  {"x_-1e20", 0, INT_MIN},
+      {"Gem_50", 50, 0}, {"Devil_7", 0, 7},   {"gem_3", 0, 3},           {"_4", 0, 4},
+      {"Gem", 0, 0},     {"Gem_5_9", 9, 0},   {"Gem_5_", 5, 0},          {"Gem_5__", 0, 0},
+      {"", 0, 0},        {"Gem_2.9kg", 2, 0}, {"Gem_1e999", INT_MAX, 0}, {"Gem_nan", 0, 0},
+      {"Gem_%n", 0, 0},  {"x_-1e20", 0, 0},   {"Gem_-500", 0, 0},
   };
   Play();
   for (const auto& [gift, gems, devils] : cases) {

@@ -69,6 +69,39 @@ TEST_F(Video, ASecondOneMustWaitForTheFirst) {
   EXPECT_EQ(Ads().CntForReward, 2);
 }
 
+// The host never says that the video ended: it is given up after a while, or when the game comes
+// back from the background without an answer.
+class UnansweredVideo : public Video, public WithParamInterface<bool> {};
+
+TEST_P(UnansweredVideo, IsTakenForSkippedAndItsLateAnswerPaysNothing) {
+  game.Start(Town());
+  StartVideoFor(POPUP_BATTLE_RESULT);
+  const auto givenUp = [] { return !Helper().bVideoPlaying; };
+  if (GetParam()) {
+    game.Leave(30s);
+    EXPECT_TRUE(game.RunUntil(givenUp, 1.5s));
+  } else {
+    EXPECT_FALSE(game.RunUntil(givenUp, 100s)) << "long enough for any real video";
+    EXPECT_TRUE(game.RunUntil(givenUp, 25s));
+  }
+  EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(kGems - 1 + 3, 10));
+  EXPECT_FALSE(game.Has(TAG_BATTLE_PANEL));
+
+  game.EndVideo(true);
+  game.Run(3s);
+  EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(kGems - 1 + 3, 10));
+  EXPECT_EQ(Ads().CntForReward, 0);
+
+  StartVideoFor(POPUP_SPEED_BOOST);
+  EXPECT_FALSE(game.ShowsText("ad_error"));
+  game.EndVideo(true);
+  EXPECT_TRUE(Progress().bSpeedUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Video, UnansweredVideo, Bool(), [](const TestParamInfo<bool>& away) {
+  return away.param ? "BackFromTheBackground" : "TimedOut";
+});
+
 TEST_F(Video, TheGiftStaysPutUntilItsGradeUpIsSettled) {
   game.Start(Town().Gift(12, 9).Place(11, 10));
   StartVideoFor(POPUP_GRADE_UP);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameApp.h"
 #include "common/NuvrelCommon.h"
 #include "data/Records.h"
 #include "data/Tutorial.h"
@@ -145,12 +146,18 @@ void Main::DecreaseSpeedForBattle() { ChangeBattleSpeed(*this, -0.5f); }
 void Main::CheckBattleTime() {
   if (!bBattleMode || !bBattleStart || IsPopupUp()) return;
   if (++nBattleTime < kTimeLimit && nZombieCnt > 0) return;
-  bBattleWin = nMonsterCnt > nZombieCnt;
+  // With every zombie dead the wave is won, even if the last monster fell with the last of them.
+  bBattleWin = nZombieCnt == 0 || nMonsterCnt > nZombieCnt;
   BattleEnd();
 }
 
 void Main::BattleEnd() {
   nBattleTime = 0;
+  // Stored before the result shows, so that no way of ending the game can take the prize.
+  if (bBattleWin && !Progress().bWaveWon) {
+    Progress().bWaveWon = true;
+    GameApp::SaveDataAll();
+  }
   ShowPopupForMain(POPUP_BATTLE_RESULT);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/BuildSettings.h"
 #include "data/Records.h"
+#include "data/Rewards.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/Notices.h"
 #include "services/AdManager.h"
@@ -32,6 +33,15 @@ void Main::OfferOwedReward() {
 
   // A video took these coins off the table, and the game closed or it paid something else.
   if (Progress().OFFLINE_Money > 0) Progress().bOFFLINE_go = true;
+  // A prize whose popup was open when the game ended.
+  if (Progress().bWaveWon) {
+    bBattleWin = true;
+    return ShowPopupForMain(POPUP_BATTLE_RESULT);
+  }
+  if (RoulettePercent(Progress().nRouletteWon) > 0) {
+    nRouletteSlot = Progress().nRouletteWon;
+    return ShowPopupForMain(POPUP_BONUS_RESULT);
+  }
   if (const MonsterItem* item = FirstUnrewardedMonster()) ShowPopupForMain(POPUP_NEW_MONSTER, item);
 }
 

@@ -96,6 +96,8 @@ void PayOfflineCoins(const Payout& payout) {
 
 void PayRoulettePrize(const Payout& payout) {
   payout.Pay(RouletteReward(payout.scene.nRouletteSlot));
+  Progress().nRouletteWon = 0;
+  GameApp::SaveDataAll();
   payout.Confirm();
 }
 
@@ -104,6 +106,9 @@ void SpinRoulette(const Payout& payout) {
   scene.nRouletteSlot = DrawRouletteSlot();
   // If something opened during the video there is no room for the result: the prize comes as it is.
   if (scene.IsPopupUp()) return PayRoulettePrize({scene, {POPUP_BONUS_RESULT}});
+  // Stored before it shows, so that no way of ending the game can take it.
+  Progress().nRouletteWon = scene.nRouletteSlot;
+  GameApp::SaveDataAll();
   scene.ShowPopupForMain(POPUP_BONUS_RESULT);
 }
 
@@ -125,10 +130,14 @@ void PayWave(const Payout& payout) {
   if (won) ClearAchievement(WaveAchievement(wave));
   payout.Pay(WaveReward(wave, won));
   if (won) Increment(Progress().bBattleCnt);
+  Progress().bWaveWon = false;
   scene.UpdateWaveLabel();
 
-  if (TutorialStep() == TUTO_BATTLE) return FinishBattleLesson(scene, won);
-  payout.Confirm();
+  // The prize, the end of its debt and the lesson's step are saved as one.
+  const bool inLesson = TutorialStep() == TUTO_BATTLE;
+  if (inLesson) FinishBattleLesson(scene, won);
+  GameApp::SaveDataAll();
+  if (!inLesson) payout.Confirm();
 }
 
 void Fulfil(const Payout& payout) {
