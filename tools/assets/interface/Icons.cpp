@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "interface/Emblems.h"
@@ -57,7 +58,6 @@ std::vector<Icon> Icons() {
       {"lock_icon.png", {52, 60}, Padlock},
       {"Arrow.png", {15, 15}, UpArrow},
       {"RightArrow.png", {56, 56}, RightArrow},
-      {"Touch.png", {66, 76}, Hand},
       {"time.png", {32, 32}, Clock},
       {"done.png", {56, 56}, Done},
       {"ad.png", {26, 16}, AdTag},
@@ -82,6 +82,17 @@ std::vector<Icon> Icons() {
       {"btn_sound_off.png", {104, 104}, SwitchedOff},
       {"btn_push_off.png", {104, 104}, SwitchedOff},
   };
+}
+
+// The hint hand. The game puts the picture's middle where a finger should press and pulses it about
+// that point, so the fingertip is the middle, and the hand reaches down and to the right from it,
+// clear of the middle of what it points at and of the text there.
+void PaintPointer(Canvas& canvas) {
+  constexpr Point kFingertip{-3, -18.6};  // of the emblem, its outline included
+  constexpr double kScale = 1.5, kTurn = 64;
+  const double cos = std::cos(Radians(kTurn)), sin = std::sin(Radians(kTurn));
+  const Point turned{kFingertip.x * cos - kFingertip.y * sin, kFingertip.x * sin + kFingertip.y * cos};
+  Stamp(canvas, emblem::Hand, canvas.box().Centre() - turned * kScale, kScale, kTurn);
 }
 
 void PaintIcon(Canvas& canvas, const Motif& motif) {
@@ -110,6 +121,7 @@ void AddIcons(Catalogue& catalogue) {
     catalogue.AddPicture(icon.name, icon.size,
                          [=](Canvas& canvas) { PaintIcon(canvas, icon.motif); });
   }
+  catalogue.AddPicture("Touch.png", {116, 116}, PaintPointer);
   constexpr int kBadges = 20;
   for (int i = 0; i < kBadges; ++i) {
     catalogue.AddPicture(fmt::format("Number_{}.png", i + 1), {30, 20},
