@@ -91,7 +91,8 @@ void PaintPointer(Canvas& canvas) {
   constexpr Point kFingertip{-3, -18.6};  // of the emblem, its outline included
   constexpr double kScale = 1.5, kTurn = 64;
   const double cos = std::cos(Radians(kTurn)), sin = std::sin(Radians(kTurn));
-  const Point turned{kFingertip.x * cos - kFingertip.y * sin, kFingertip.x * sin + kFingertip.y * cos};
+  const Point turned{kFingertip.x * cos - kFingertip.y * sin,
+                     kFingertip.x * sin + kFingertip.y * cos};
   Stamp(canvas, emblem::Hand, canvas.box().Centre() - turned * kScale, kScale, kTurn);
 }
 
