@@ -102,7 +102,8 @@ void PaintIcon(Canvas& canvas, const Motif& motif) {
 }
 
 // Players match monsters by their badges too, so neighbours lie far apart on the colour wheel, and
-// the second ten take another shape.
+// the second ten take another shape. A badge hangs over the lowest part of a monster's picture, so
+// it is no taller than its number needs, and keeps clear of the faces of the smaller monsters.
 void PaintBadge(Canvas& canvas, int index) {
   constexpr std::array kColours{kGreen, kRed,  kBlue, kPumpkin, kViolet,
                                 kTeal,  kWine, kMoss, kMagenta, kWood};
@@ -125,7 +126,7 @@ void AddIcons(Catalogue& catalogue) {
   catalogue.AddPicture("Touch.png", {116, 116}, PaintPointer);
   constexpr int kBadges = 20;
   for (int i = 0; i < kBadges; ++i) {
-    catalogue.AddPicture(fmt::format("Number_{}.png", i + 1), {30, 20},
+    catalogue.AddPicture(fmt::format("Number_{}.png", i + 1), {30, 16},
                          [=](Canvas& canvas) { PaintBadge(canvas, i); });
   }
 }
