@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "interface/Emblems.h"
@@ -57,7 +58,6 @@ std::vector<Icon> Icons() {
       {"lock_icon.png", {52, 60}, Padlock},
       {"Arrow.png", {15, 15}, UpArrow},
       {"RightArrow.png", {56, 56}, RightArrow},
-      {"Touch.png", {66, 76}, Hand},
       {"time.png", {32, 32}, Clock},
       {"done.png", {56, 56}, Done},
       {"ad.png", {26, 16}, AdTag},
@@ -84,13 +84,26 @@ std::vector<Icon> Icons() {
   };
 }
 
+// The hint hand. The game puts the picture's middle where a finger should press and pulses it about
+// that point, so the fingertip is the middle, and the hand reaches down and to the right from it,
+// clear of the middle of what it points at and of the text there.
+void PaintPointer(Canvas& canvas) {
+  constexpr Point kFingertip{-3, -18.6};  // of the emblem, its outline included
+  constexpr double kScale = 1.5, kTurn = 64;
+  const double cos = std::cos(Radians(kTurn)), sin = std::sin(Radians(kTurn));
+  const Point turned{kFingertip.x * cos - kFingertip.y * sin,
+                     kFingertip.x * sin + kFingertip.y * cos};
+  Stamp(canvas, emblem::Hand, canvas.box().Centre() - turned * kScale, kScale, kTurn);
+}
+
 void PaintIcon(Canvas& canvas, const Motif& motif) {
   const Box box = canvas.box();
   Stamp(canvas, motif, box.Centre(), std::max(box.width, box.height) / (emblem::kSide + kOutline));
 }
 
 // Players match monsters by their badges too, so neighbours lie far apart on the colour wheel, and
-// the second ten take another shape.
+// the second ten take another shape. A badge hangs over the lowest part of a monster's picture, so
+// it is no taller than its number needs, and keeps clear of the faces of the smaller monsters.
 void PaintBadge(Canvas& canvas, int index) {
   constexpr std::array kColours{kGreen, kRed,  kBlue, kPumpkin, kViolet,
                                 kTeal,  kWine, kMoss, kMagenta, kWood};
@@ -110,9 +123,10 @@ void AddIcons(Catalogue& catalogue) {
     catalogue.AddPicture(icon.name, icon.size,
                          [=](Canvas& canvas) { PaintIcon(canvas, icon.motif); });
   }
+  catalogue.AddPicture("Touch.png", {116, 116}, PaintPointer);
   constexpr int kBadges = 20;
   for (int i = 0; i < kBadges; ++i) {
-    catalogue.AddPicture(fmt::format("Number_{}.png", i + 1), {30, 20},
+    catalogue.AddPicture(fmt::format("Number_{}.png", i + 1), {30, 16},
                          [=](Canvas& canvas) { PaintBadge(canvas, i); });
   }
 }

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "creatures/Creatures.h"
@@ -74,6 +75,32 @@ void PaintOnLawn(Canvas& canvas, const std::vector<Sitter>& sitters) {
     canvas.Fill(Ellipse(sitter.feet - Point{0, 3}, 32 * size, 6 * size), kInk.Alpha(0.35));
     PaintSitter(canvas, sitter);
   }
+}
+
+// Over the ribbon that carries the name, in the player's language, so it has no lettering of its
+// own: the chiefs of the town, gathered behind the ribbon, their feet hidden by it.
+void PaintEmblem(Canvas& canvas) {
+  canvas.Glow({220, 124}, 112, kGold.Alpha(0.5));
+  canvas.Glow({220, 120}, 76, kMoon.Alpha(0.45));
+  for (const auto& [at, size] : {std::pair<Point, double>{{96, 40}, 7},
+                                 {{350, 52}, 9},
+                                 {{300, 12}, 6},
+                                 {{26, 100}, 6},
+                                 {{416, 98}, 7},
+                                 {{146, 14}, 5}}) {
+    canvas.Fill(Sparkle(at, size), kLemon);
+  }
+  Stamp(canvas, prop::Bat, {404, 30}, 0.9, 14);
+  Stamp(canvas, prop::Bat, {40, 46}, 0.7, -18);
+  Stamp(canvas, prop::Bat, {356, 10}, 0.5, 6);
+  Stamp(canvas, prop::Headstone, {64, 184}, 1.6, -8);
+  Stamp(canvas, prop::GraveCross, {380, 186}, 1.4, 7);
+  for (const Sitter& sitter :
+       {Sitter{28, {122, 194}, 1.4}, {40, {320, 196}, -1.45}, {27, {220, 198}, 1.9}}) {
+    PaintSitter(canvas, sitter);
+  }
+  Stamp(canvas, prop::JackOLantern, {32, 176}, 1.6, -8);
+  Stamp(canvas, prop::JackOLantern, {410, 178}, 1.5, 9);
 }
 
 void PaintTitle(Canvas& canvas) {
@@ -158,7 +185,7 @@ void PaintSharePicture(Canvas& canvas) {
 
 void AddTitles(Catalogue& catalogue) {
   catalogue.AddPicture("Main_Bg.png", kScreen, PaintTitleScreen);
-  catalogue.AddPicture("Main_Title_1.png", {440, 200}, PaintTitle);
+  catalogue.AddPicture("Main_Title_1.png", {440, 200}, PaintEmblem);
   catalogue.AddPicture("Main_Title_2.png", {320, 70}, PaintRibbon);
   catalogue.AddPicture("Logo.png", {300, 244}, PaintLogo);
   catalogue.AddPicture("icon.png", {128, 128}, PaintWindowIcon);
