@@ -45,13 +45,15 @@ std::optional<double> NumberIn(const Dictionary& snapshot, std::string_view reco
   return number ? std::optional(*number) : std::nullopt;
 }
 
-// The latest save among the records; none when no record says.
+// The latest save among the records; none when no record says. A number from a file can be
+// anything, and one past the year 5000 is no time of a save.
 std::optional<std::time_t> SavedAt(const Dictionary& snapshot) {
+  constexpr double kLastSecond = 1e11;
   std::optional<std::time_t> latest;
   for (const auto& [key, value] : snapshot.Members()) {
     const auto* record = value.As<Dictionary>();
     const auto* time = record ? record->Find<double>(kSavedAt) : nullptr;
-    if (time && *time > 0 && *time < 1e11) {
+    if (time && *time > 0 && *time < kLastSecond) {
       latest = std::max(latest.value_or(0), static_cast<std::time_t>(*time));
     }
   }
