@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/Intro.h"
+#include "common/ConsentLinks.h"
 #include "common/Constants.h"
 #include "common/NuvrelCommon.h"
 #include "data/Records.h"
@@ -126,16 +127,16 @@ void Intro::KrAgree() {
   GoMainScene();
 }
 
-void Intro::GoApplovin() { Follow(URL_GDPR_APPLOVIN); }
+void Intro::GoApplovin() { Follow(LinkTo(ConsentLink::kGdprApplovin)); }
 
-void Intro::GoMobvistar() { Follow(URL_PRIVACY_MOBVISTA); }
+void Intro::GoMobvistar() { Follow(LinkTo(ConsentLink::kPrivacyMobvista)); }
 
-void Intro::GoUnityAds() { Follow(URL_GDPR_UNITY); }
+void Intro::GoUnityAds() { Follow(LinkTo(ConsentLink::kGdprUnity)); }
 
-void Intro::GoAdmobAds() { Follow(URL_PRIVACY_ADMOB); }
+void Intro::GoAdmobAds() { Follow(LinkTo(ConsentLink::kPrivacyAdmob)); }
 
-void Intro::GoService() { Follow(URL_TERMS); }
+void Intro::GoService() { Follow(LinkTo(ConsentLink::kTerms)); }
 
-void Intro::GoPrivacy() { Follow(URL_PRIVACY_KR); }
+void Intro::GoPrivacy() { Follow(LinkTo(ConsentLink::kPrivacyKr)); }
 
 }  // namespace grim

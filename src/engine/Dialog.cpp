@@ -12,6 +12,10 @@ constexpr float kRadius = 16;
 constexpr Size kTitleBox{Dialog::kBodyWidth, 44};
 constexpr Size kTextBox{Dialog::kBodyWidth, 150};
 constexpr Size kButtonSize{160, 52};
+constexpr float kButtonGap = 20;
+constexpr Colour kPressedAccent{226, 150, 40};
+constexpr Colour kQuietColour{74, 54, 122};
+constexpr Colour kPressedQuiet{98, 74, 150};
 
 std::shared_ptr<Label> Centred(std::string text, float size, Size box, Colour colour) {
   return Label::WithSystemFont(std::move(text), Dialog::kFontFamily,
@@ -37,18 +41,36 @@ void Dialog::Init() {
   card.Add(std::move(body),
            {.at = {middle, kButtonSize.height + 2 * kMargin}, .anchor = kBottomCentre});
 
-  const Button::Faces faces{Make<Plate>(kButtonSize, kAccentColour, kRadius),
-                            Make<Plate>(kButtonSize, Colour{226, 150, 40}, kRadius)};
-  auto& button = card.Add(Make<Menu>())
-                     .Add(Make<Button>(faces, [this] { Dismiss(); }),
-                          {.at = {middle, kMargin}, .anchor = kBottomCentre});
-  button.Add(Centred(content_.button, 22, kButtonSize, kCardColour), {.at = button.Middle()});
+  // A pair of answers shares the width of the body.
+  const bool asks = !content_.confirm.empty();
+  const Size buttonSize{asks ? (kBodyWidth - kButtonGap) / 2 : kButtonSize.width,
+                        kButtonSize.height};
+  auto& menu = card.Add(Make<Menu>());
+  const auto addButton = [&](const std::string& caption, bool quiet, float x, auto handler) {
+    const Button::Faces faces{
+        Make<Plate>(buttonSize, quiet ? kQuietColour : kAccentColour, kRadius),
+        Make<Plate>(buttonSize, quiet ? kPressedQuiet : kPressedAccent, kRadius)};
+    auto& button =
+        menu.Add(Make<Button>(faces, handler), {.at = {x, kMargin}, .anchor = kBottomCentre});
+    button.Add(Centred(caption, 22, buttonSize, quiet ? kWhite : kCardColour),
+               {.at = button.Middle()});
+  };
+  if (!asks) return addButton(content_.button, false, middle, [this] { Dismiss(); });
+  const float offset = (buttonSize.width + kButtonGap) / 2;
+  addButton(content_.button, true, middle - offset, [this] { Dismiss(); });
+  addButton(content_.confirm, false, middle + offset, [this] { Confirm(); });
 }
 
 void Dialog::Dismiss() {
   const auto onDismissed = std::move(content_.onDismissed);
   Remove();
   if (onDismissed) onDismissed();
+}
+
+void Dialog::Confirm() {
+  const auto onConfirmed = std::move(content_.onConfirmed);
+  Remove();
+  if (onConfirmed) onConfirmed();
 }
 
 bool Dialog::OnBackKey() {

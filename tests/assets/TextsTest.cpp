@@ -2,11 +2,13 @@
 #include <cJSON.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,13 +40,26 @@ std::vector<std::string> Placeholders(const std::string& text) {
   return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
 }
 
-TEST(Translations, HaveTheSameKeysAndPlaceholders) {
+bool HasHangul(const std::string& text) {
+  const std::u32string letters = std::filesystem::path(text).u32string();
+  return std::ranges::any_of(letters,
+                             [](char32_t letter) { return letter >= 0xAC00 && letter <= 0xD7A3; });
+}
+
+// The only texts that may read as in English: fonts and numbers.
+const std::set<std::string> kSameInKorean{"font_name_number", "font_name_number2", "font_adjust"};
+
+TEST(Translations, KoreanHasEveryTextTranslatedWithTheSamePlaceholders) {
   const Table english = ReadTexts("en");
   const Table korean = ReadTexts("ko");
   for (const auto& [key, text] : korean) EXPECT_TRUE(english.contains(key)) << "en lacks " << key;
   for (const auto& [key, text] : english) {
     ASSERT_TRUE(korean.contains(key)) << "ko lacks " << key;
     EXPECT_EQ(Placeholders(korean.at(key)), Placeholders(text)) << key;
+    if (kSameInKorean.contains(key)) continue;
+    EXPECT_NE(korean.at(key), text) << "ko leaves " << key << " in English";
+    EXPECT_TRUE(key.starts_with("font_") || HasHangul(korean.at(key)))
+        << "ko has no Korean in " << key << ": " << korean.at(key);
   }
   EXPECT_THAT(Placeholders(english.at("iap_money_done")), ElementsAre("%s"));
   EXPECT_THAT(Placeholders(english.at("ger_reward_gem")), ElementsAre("%d"));

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "common/ConsentLinks.h"
 #include "common/Constants.h"
 #include "common/HostMethods.h"
 #include "engine/Application.h"
@@ -13,6 +14,7 @@
 #include "engine/Menu.h"
 #include "harness/Rig.h"
 #include "harness/TempFolder.h"
+#include "platform/desktop/Files.h"
 
 namespace grim {
 namespace {
@@ -22,9 +24,10 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
-const fs::path kTextFolder = fs::path(GRIMBLETON_ASSET_DIR) / "text";
+const fs::path kAssetFolder = GRIMBLETON_ASSET_DIR;
 
 struct FakeDesktop : Desktop {
   bool OpenUrl(const std::string& url) override { return opened = url, works; }
@@ -81,7 +84,7 @@ class DesktopHostTest : public testing::Test {
       notified.push_back(title + ": " + text);
     };
     HostActivity::Install(&desktopHost.emplace(
-        desktop, DesktopHost::Setup{kTextFolder, folder.Path(), Locale::Parse(locale), notify}));
+        desktop, DesktopHost::Setup{kAssetFolder, folder.Path(), Locale::Parse(locale), notify}));
   }
 
   template <typename T>
@@ -107,14 +110,28 @@ class DesktopHostTest : public testing::Test {
   static std::string VideoState() {
     return CallHost(host::FinishRewardVideo) + CallHost(host::GetVideoRewardStatus);
   }
-  static std::string Download() {
+  // Taps the button that carries this text.
+  void TapCaption(const std::string& caption) {
+    for (const Label* label : OnOverlay<Label>()) {
+      if (label->GetText() == caption) return rig.Tap(label->ToScreen()(label->Middle()));
+    }
+    ADD_FAILURE() << "no button says " << caption;
+  }
+  // What the game would be given, with `answer` tapped if the host asks first.
+  std::string Download() { return Download(english["host_cloud_load"]); }
+  std::string Download(const std::string& answer) {
     CallHost(host::LoadDataForCloud);
+    if (!OnOverlay<Dialog>().empty() &&
+        OnOverlay<Dialog>()[0]->Title() == english["host_cloud_ask"]) {
+      EXPECT_EQ(CallHost(host::CheckLoadDataForCloud), "0") << "the player has not answered yet";
+      TapCaption(answer);
+    }
     EXPECT_EQ(CallHost(host::CheckLoadDataForCloud), "1");
     CallHost(host::hideLoading);
     return CallHost(host::LoadDataSuccess);
   }
 
-  const TextTable english{kTextFolder, "en"};
+  const TextTable english{kAssetFolder / "text", "en"};
   harness::TempFolder folder;
   const fs::path cloudFile = folder.Path() / "cloud.json";
   FakeDesktop desktop;
@@ -154,7 +171,7 @@ TEST_F(DesktopHostTest, SpeaksTheUsersLanguageAndKeepsTheirTime) {
 
 TEST_F(DesktopHostTest, LinksAndSharesSayWhatBecameOfThem) {
   CallHost(host::OpenURL, "");
-  EXPECT_EQ(ReadNotice(), english["host_link_unset"]);
+  EXPECT_EQ(ReadNotice(), "There is no page for this in this version of the game.");
   CallHost(host::OpenURL, "https://example.org/a");
   EXPECT_EQ(desktop.opened, "https://example.org/a");
   EXPECT_THAT(Shown(), IsEmpty());
@@ -167,6 +184,39 @@ TEST_F(DesktopHostTest, LinksAndSharesSayWhatBecameOfThem) {
   EXPECT_THAT(ReadNotice(), HasSubstr("https://example.org/b"));
   CallHost(host::ShareSNS, "Boo!", "screenshot.png");
   EXPECT_EQ(ReadNotice(), english["host_share_failed"]);
+}
+
+// The path of a page that the game ships, from its link; empty for any other link.
+std::string ShippedPage(const std::string& link) {
+  const std::string shipped = FileUrl(kAssetFolder / "pages");
+  if (!link.starts_with(shipped + "/")) return "";
+  const std::string page = link.substr(shipped.size());
+  return fs::is_regular_file(kAssetFolder / ("pages" + page)) ? page : "";
+}
+
+TEST_F(DesktopHostTest, TheConsentLinksOpenThePagesThatTheGameShipsInTheUsersLanguage) {
+  for (const auto& [locale, terms, europe] :
+       {std::tuple{"en_GB.UTF-8", "/en/terms.html", "/en/data.html"},
+        std::tuple{"ko_KR.UTF-8", "/ko/terms.html", "/ko/data.html"},
+        std::tuple{"fr_FR.UTF-8", "/en/terms.html", "/en/data.html"}}) {
+    SCOPED_TRACE(locale);
+    StartHost(locale);
+    EXPECT_EQ(ShippedPage(LinkTo(ConsentLink::kTerms)), terms);
+    EXPECT_EQ(ShippedPage(LinkTo(ConsentLink::kPrivacyKr)),
+              std::string(terms).replace(4, 5, "privacy"));
+    for (const ConsentLink link : {ConsentLink::kGdprApplovin, ConsentLink::kPrivacyMobvista,
+                                   ConsentLink::kGdprUnity, ConsentLink::kPrivacyAdmob}) {
+      EXPECT_EQ(ShippedPage(LinkTo(link)), europe);
+    }
+  }
+  CallHost(host::OpenURL, LinkTo(ConsentLink::kTerms));
+  EXPECT_EQ(desktop.opened, LinkTo(ConsentLink::kTerms));
+  EXPECT_THAT(Shown(), IsEmpty());
+
+  desktopHost.reset();
+  EXPECT_EQ(LinkTo(ConsentLink::kTerms), URL_TERMS) << "the pages go with the host";
+  EXPECT_EQ(FileUrl("/a b/ü/../c.html"), "file:///a%20b/c.html");
+  EXPECT_EQ(FileUrl("/%ü.html"), "file:///%25%C3%BC.html");
 }
 
 TEST_F(DesktopHostTest, ANotificationComesOnceWhenDueUnlessReplacedOrCancelled) {
@@ -258,6 +308,38 @@ TEST_F(DesktopHostTest, TheCloudKeepsItsLastGoodSnapshotAndSaysWhatHappened) {
   std::ofstream(cloudFile) << "{\"sa";
   EXPECT_EQ(Download(), host::kNothing);
   EXPECT_THAT(ReadNotice(), HasSubstr(english["host_cloud_damaged"]));
+}
+
+TEST_F(DesktopHostTest, CloudLoadShowsTheCopyAndAsksFirst) {
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  const std::string copy = R"({"M_D":{"nCoin":1234567,"TIME_FLAG":1709564000},)"
+                           R"("MO_D":{"nMaxOpenMonster":17,"TIME_FLAG":1709564820},"Q_D":{}})";
+  std::ofstream(cloudFile) << copy;
+  CallHost(host::LoadDataForCloud);
+  const std::vector<std::string> shown = Shown();
+  EXPECT_THAT(shown,
+              IsSupersetOf(std::vector{english["host_cloud_ask"], english["host_cloud_saved_at"],
+                                       std::string("2024-03-04 15:07"), std::string("Monster 17"),
+                                       std::string("1.23M"), english["host_cloud_load"],
+                                       english["host_cloud_keep"]}));
+  EXPECT_EQ(CallHost(host::CheckLoadDataForCloud), "0");
+  rig.Run(2s);
+  EXPECT_EQ(CallHost(host::CheckLoadDataForCloud), "0") << "the question waits for the player";
+
+  for (const std::function<void()>& sayNo :
+       {std::function([&] { TapCaption(english["host_cloud_keep"]); }), {[&] { rig.Back(); }}}) {
+    if (OnOverlay<Dialog>().empty()) CallHost(host::LoadDataForCloud);
+    sayNo();
+    EXPECT_EQ(CallHost(host::CheckLoadDataForCloud), "1");
+    EXPECT_EQ(CallHost(host::LoadDataSuccess), host::kNothing);
+    EXPECT_THAT(Shown(), IsEmpty()) << "no loading, no notice";
+  }
+  EXPECT_EQ(Download(), copy);
+
+  std::ofstream(cloudFile) << R"({"A_D":{}})";
+  CallHost(host::LoadDataForCloud);
+  EXPECT_THAT(Shown(), Contains(english["host_cloud_unknown"]).Times(3));
 }
 
 TEST_F(DesktopHostTest, TheLoadingIndicatorLeavesTheGameItsInput) {

@@ -5,6 +5,7 @@
 #include "common/Constants.h"
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
+#include "common/Saturate.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "platform/desktop/Files.h"
@@ -12,15 +13,51 @@
 namespace grim {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr auto kCloudFile = "cloud.json";
 constexpr auto kYes = "1";
 constexpr auto kNo = "0";
+// Each record of a snapshot notes when it was saved, in seconds since the epoch.
+constexpr auto kSavedAt = "TIME_FLAG";
 
-std::tm LocalTime() {
-  const std::time_t now = Device().clock.Now();
+std::tm LocalTime(std::time_t time) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&time, &local);
   return local;
+}
+
+std::tm LocalTime() { return LocalTime(Device().clock.Now()); }
+
+// The page that the game ships for a consent link, in pages/<language>/.
+std::string_view PageOf(ConsentLink link) {
+  switch (link) {
+    case ConsentLink::kTerms: return "terms.html";
+    case ConsentLink::kPrivacyKr: return "privacy.html";
+    default: return "data.html";
+  }
+}
+
+std::optional<double> NumberIn(const Dictionary& snapshot, std::string_view record,
+                               std::string_view member) {
+  const auto* found = snapshot.Find<Dictionary>(record);
+  const auto* number = found ? found->Find<double>(member) : nullptr;
+  return number ? std::optional(*number) : std::nullopt;
+}
+
+// The latest save among the records; none when no record says. A number from a file can be
+// anything, and one past the year 5000 is no time of a save.
+std::optional<std::time_t> SavedAt(const Dictionary& snapshot) {
+  constexpr double kLastSecond = 1e11;
+  std::optional<std::time_t> latest;
+  for (const auto& [key, value] : snapshot.Members()) {
+    const auto* record = value.As<Dictionary>();
+    const auto* time = record ? record->Find<double>(kSavedAt) : nullptr;
+    if (time && *time > 0 && *time < kLastSecond) {
+      latest = std::max(latest.value_or(0), static_cast<std::time_t>(*time));
+    }
+  }
+  return latest;
 }
 
 // A handler's result as the text that the game expects.
@@ -42,8 +79,9 @@ std::string Answer(const Handler& handler, const Args&... arguments) {
 DesktopHost::DesktopHost(Desktop& desktop, Setup setup)
     : desktop_(desktop),
       setup_(std::move(setup)),
-      texts_(setup_.textFolder, setup_.locale.language),
+      texts_(setup_.assetFolder / "text", setup_.locale.language),
       profile_(setup_.dataFolder / "profile.json") {
+  PointAtPages();
   OfferTexts();
   OfferDevice();
   OfferVideos();
@@ -52,7 +90,10 @@ DesktopHost::DesktopHost(Desktop& desktop, Setup setup)
   desktop_.SetTick([this] { DeliverReminders(); });
 }
 
-DesktopHost::~DesktopHost() { desktop_.SetTick({}); }
+DesktopHost::~DesktopHost() {
+  desktop_.SetTick({});
+  for (const ConsentLink link : pointed_) SetLinkTo(link, "");
+}
 
 std::optional<std::string> DesktopHost::Call(const HostMethod& method, Arguments arguments) {
   const auto handler = handlers_.find(&method);
@@ -141,6 +182,19 @@ void DesktopHost::OfferCloud() {
   On(host::LoadDataSuccess, [this] { return download_.empty() ? host::kNothing : download_; });
 }
 
+void DesktopHost::PointAtPages() {
+  for (const ConsentLink link : kConsentLinks) {
+    if (!LinkTo(link).empty()) continue;
+    for (const std::string& language : {setup_.locale.language, std::string("en")}) {
+      const fs::path page = setup_.assetFolder / "pages" / language / PageOf(link);
+      if (std::error_code error; !fs::is_regular_file(page, error)) continue;
+      SetLinkTo(link, FileUrl(page));
+      pointed_.push_back(link);
+      break;
+    }
+  }
+}
+
 void DesktopHost::OpenLink(const std::string& url) {
   if (url.empty()) {
     screens_.ShowNotice("host_link", "host_link_unset");
@@ -197,10 +251,22 @@ void DesktopHost::Upload(std::string_view snapshot) {
   }
 }
 
+// The game polls until there is an answer, so it waits for the player's.
 void DesktopHost::Download() {
-  const std::filesystem::path file = setup_.dataFolder / kCloudFile;
-  download_ = ReadFile(file).value_or("");
-  if (ParseJson(download_)) return screens_.ShowLoading();
+  const fs::path file = setup_.dataFolder / kCloudFile;
+  std::string copy = ReadFile(file).value_or("");
+  download_.clear();
+  if (const std::optional<Dictionary> snapshot = ParseJson(copy)) {
+    return screens_.Ask({.titleKey = "host_cloud_ask",
+                         .rows = DescribeCloudCopy(*snapshot),
+                         .remarkKey = "host_cloud_replaces",
+                         .yesKey = "host_cloud_load",
+                         .noKey = "host_cloud_keep"},
+                        [this, copy = std::move(copy)](bool yes) {
+                          download_ = yes ? copy : host::kNothing;
+                          if (yes) screens_.ShowLoading();
+                        });
+  }
 
   download_ = host::kNothing;
   if (std::error_code error; std::filesystem::exists(file, error)) {
@@ -208,6 +274,22 @@ void DesktopHost::Download() {
   } else {
     screens_.ShowNotice("load_cloud", "host_cloud_none");
   }
+}
+
+std::vector<HostScreens::Row> DesktopHost::DescribeCloudCopy(const Dictionary& snapshot) const {
+  const std::string unknown = texts_["host_cloud_unknown"];
+  const std::optional<std::time_t> saved = SavedAt(snapshot);
+  const std::optional<double> highest = NumberIn(snapshot, MONSTER_DATA_KEY, "nMaxOpenMonster");
+  const std::optional<double> coins = NumberIn(snapshot, MONEY_DATA_KEY, "nCoin");
+  return {
+      {texts_["host_cloud_saved_at"],
+       saved ? fmt::format("{:%Y-%m-%d %H:%M}", LocalTime(*saved)) : unknown, saved.has_value()},
+      {texts_["host_cloud_highest"],
+       highest ? fmt::format("{} {}", texts_["monster"], TruncateToInt(*highest)) : unknown,
+       highest.has_value()},
+      {texts_["host_cloud_coins"], coins ? NuvrelCommon::TransNumberPostfix(*coins) : unknown,
+       coins.has_value()},
+  };
 }
 
 }  // namespace grim

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
+#include "common/ConsentLinks.h"
 #include "common/HostActivity.h"
 #include "common/Namespace.h"
 #include "engine/Desktop.h"
+#include "engine/Json.h"
 #include "platform/desktop/HostScreens.h"
 #include "platform/desktop/LocalProfile.h"
 #include "platform/desktop/Locale.h"
@@ -21,13 +24,14 @@ namespace grim {
 class DesktopHost final : public HostActivity {
  public:
   struct Setup {
-    std::filesystem::path textFolder;
-    std::filesystem::path dataFolder;  // Gets profile.json and cloud.json.
+    std::filesystem::path assetFolder;  // With the texts in text/ and the pages in pages/.
+    std::filesystem::path dataFolder;   // Gets profile.json and cloud.json.
     Locale locale;
     std::function<void(const std::string& title, const std::string& text)> notify = NotifyDesktop;
   };
 
-  // Takes the desktop's tick for as long as it lives.
+  // Takes the desktop's tick for as long as it lives, and points the consent links that the build
+  // leaves empty at the pages that the game ships.
   DesktopHost(Desktop& desktop, Setup setup);
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
@@ -47,6 +51,7 @@ class DesktopHost final : public HostActivity {
   void OfferVideos();
   void OfferPlayGames();
   void OfferCloud();
+  void PointAtPages();
   // The handler gets the leading arguments that `Parameters` lists. A bool is answered as "1" or
   // "0".
   template <typename... Parameters, typename Handler>
@@ -62,6 +67,7 @@ class DesktopHost final : public HostActivity {
   void ShowBestScore();
   void Upload(std::string_view snapshot);
   void Download();
+  std::vector<HostScreens::Row> DescribeCloudCopy(const Dictionary& snapshot) const;
 
   Desktop& desktop_;
   Setup setup_;
@@ -70,7 +76,8 @@ class DesktopHost final : public HostActivity {
   LocalProfile profile_;
   Reminders reminders_;
   Video video_ = Video::kNone;
-  std::string download_;  // Empty before the first.
+  std::string download_;  // Empty before the first, and while the player decides.
+  std::vector<ConsentLink> pointed_;
   std::unordered_map<const HostMethod*, std::function<std::string(Arguments)>> handlers_;
 };
 

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -51,6 +53,20 @@ bool ReplaceFile(const fs::path& file, std::string_view content) {
   }
   unlink(draft.c_str());
   return false;
+}
+
+std::string FileUrl(const fs::path& file) {
+  constexpr std::string_view kPlain =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
+  std::string url = "file://";
+  for (const char letter : fs::absolute(file).lexically_normal().string()) {
+    if (kPlain.find(letter) != std::string_view::npos) {
+      url += letter;
+    } else {
+      url += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+  }
+  return url;
 }
 
 }  // namespace grim

@@ -16,4 +16,7 @@ engine::Dictionary ReadJsonFile(const std::filesystem::path& file);
 // Answers whether it worked. Whatever happens, the file holds its old content or all of the new.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content);
 
+// A file:// URL of a file, whatever letters its absolute path holds.
+std::string FileUrl(const std::filesystem::path& file);
+
 }  // namespace grim

@@ -42,16 +42,28 @@ Dialog& Open(Dialog::Content content) {
 }
 
 std::shared_ptr<Node> ListRow(const HostScreens::Row& row, float height) {
-  constexpr float kValueWidth = 120;
-  const Colour accent = row.earned ? kGold : kMist;
-  auto plate = Make<Plate>(Size{kWidth, height}, row.earned ? kDusk : kNight, 8);
-  plate->Add(Disc(12, row.earned ? kGold : kDusk), {.at = {17, height / 2}});
-  plate->Add(Words(row.name, 16, {kWidth - kValueWidth - 44, height}, row.earned ? kWhite : kMist,
+  constexpr float kValueWidth = 150;
+  const Colour accent = row.lit ? kGold : kMist;
+  auto plate = Make<Plate>(Size{kWidth, height}, row.lit ? kDusk : kNight, 8);
+  plate->Add(Disc(12, row.lit ? kGold : kDusk), {.at = {17, height / 2}});
+  plate->Add(Words(row.name, 16, {kWidth - kValueWidth - 44, height}, row.lit ? kWhite : kMist,
                    HAlign::kLeft),
              {.at = {32, 0}, .anchor = kLowerLeft});
   plate->Add(Words(row.value, 14, {kValueWidth, height}, accent, HAlign::kRight),
              {.at = {kWidth - 12, 0}, .anchor = kLowerRight});
   return plate;
+}
+
+std::shared_ptr<Node> List(const std::vector<HostScreens::Row>& rows) {
+  constexpr float kGap = 3;
+  const float pitch = rows.size() > 10 ? 30 : 56;
+  auto list = Make<Node>();
+  list->SetSize({kWidth, pitch * static_cast<float>(rows.size())});
+  for (float y = list->Height(); const HostScreens::Row& row : rows) {
+    y -= pitch;
+    list->Add(ListRow(row, pitch - kGap), {.at = {0, y}, .anchor = kLowerLeft});
+  }
+  return list;
 }
 
 void AddStars(Node& sky) {
@@ -115,17 +127,18 @@ void HostScreens::ShowNotice(std::string_view titleKey, std::string_view textKey
 }
 
 void HostScreens::ShowList(std::string_view titleKey, const std::vector<Row>& rows) const {
-  constexpr float kGap = 3;
-  const float pitch = rows.size() > 10 ? 30 : 56;
-  auto list = Make<Node>();
-  list->SetSize({kWidth, pitch * static_cast<float>(rows.size())});
-  for (float y = list->Height(); const Row& row : rows) {
-    y -= pitch;
-    list->Add(ListRow(row, pitch - kGap), {.at = {0, y}, .anchor = kLowerLeft});
-  }
   Open({.title = texts_[titleKey],
-        .body = WithRemark(std::move(list), texts_["host_list_remark"]),
+        .body = WithRemark(List(rows), texts_["host_list_remark"]),
         .button = texts_["ok"]});
+}
+
+void HostScreens::Ask(const Question& question, std::function<void(bool yes)> onAnswer) const {
+  Open({.title = texts_[question.titleKey],
+        .body = WithRemark(List(question.rows), texts_[question.remarkKey]),
+        .button = texts_[question.noKey],
+        .onDismissed = [onAnswer] { onAnswer(false); },
+        .confirm = texts_[question.yesKey],
+        .onConfirmed = [onAnswer] { onAnswer(true); }});
 }
 
 void HostScreens::PlayVideo(std::function<void(bool watched)> onEnd) const {

@@ -18,7 +18,14 @@ class HostScreens {
   struct Row {
     std::string name;
     std::string value;
-    bool earned = false;
+    bool lit = false;  // In gold, as an earned trophy is.
+  };
+  struct Question {
+    std::string_view titleKey;
+    std::vector<Row> rows;
+    std::string_view remarkKey;
+    std::string_view yesKey;
+    std::string_view noKey;  // Its button and the back key say no.
   };
   static constexpr int kVideoSeconds = 3;
 
@@ -28,6 +35,8 @@ class HostScreens {
   void ShowNotice(std::string_view titleKey, std::string_view textKey,
                   const std::string& detail = "") const;
   void ShowList(std::string_view titleKey, const std::vector<Row>& rows) const;
+  // Rows as the list shows them, above the remark and the two answers.
+  void Ask(const Question& question, std::function<void(bool yes)> onAnswer) const;
 
   // A countdown in place of an advertisement, with the game in the background meanwhile.
   void PlayVideo(std::function<void(bool watched)> onEnd) const;

@@ -103,7 +103,7 @@ int Play(const Options& options) {
   Engine engine(game,
                 {window, typesetter, audio, assets, store, http, clock, random, locale.language});
   DesktopLoop loop(engine, window);
-  DesktopHost host(loop, {assetFolder / "text", dataFolder, locale});
+  DesktopHost host(loop, {assetFolder, dataFolder, locale});
   HostActivity::Install(&host);
 
   engine.OpenWindow(kTitle);
