@@ -6,6 +6,7 @@
 #include "common/NuvrelCommon.h"
 #include "data/Prices.h"
 #include "data/Records.h"
+#include "data/Rewards.h"
 #include "data/Tutorial.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/MonsterPictures.h"
@@ -215,9 +216,10 @@ void DrawEvolveButton(const RowView& row) {
   AddTitle(button, Text("evolution", "EVOLUTION"), {.size = Scaled(18), .outline = {{70, 0, 0}, 2}},
            18)
       .Run(Pulse(1.1f, 0.5s, 0.2s));
+  const std::string factor = fmt::format("x{}", EvolutionFactor(row.item.nMonId));
   CentredRow(
       button, 5,
-      {Raised(button, Arrow(true), -15), Raised(button, NumberLabel("x2", {.size = 26}), -15)});
+      {Raised(button, Arrow(true), -15), Raised(button, NumberLabel(factor, {.size = 26}), -15)});
 }
 
 void DrawCoinButton(const RowView& row) {
