@@ -5,6 +5,7 @@
 #include "common/NuvrelCommon.h"
 #include "data/DarkAngel.h"
 #include "data/Records.h"
+#include "data/Tutorial.h"
 #include "engine/Engine.h"
 #include "services/AdManager.h"
 #include "ui/GameHelper.h"
@@ -59,11 +60,14 @@ void Main::Init() {
   Device().assets.PurgeUnused();
   Device().assets.LoadSheet("timeatk.plist");
 
+  const int step = TutorialStep();
   MakeHeadsUp(*this);
   MakeBg();
   MakeDungeon();
   MakePlace();
   MadeMainBtn();
+  // A step reached while building has just drawn its lesson.
+  if (TutorialStep() == step) ShowWaitingLesson();
 
   GameApp::SaveDataAll();
   AdManager::getInstance().ShowBannerAd(1);

@@ -67,6 +67,8 @@ class Main : public Layer {
   void ClearHints();
   // The battle step's toast, circle and hand, at the BATTLE button.
   void PointAtBattle();
+  // The lesson of a step that waits for the player, drawn again once the scene is built.
+  void ShowWaitingLesson();
   void TutoDone();
   void NudgeForWave();
   void CloseNudgeForWave();
