@@ -91,6 +91,12 @@ void Main::RestartPlasma() {
 
 bool Main::IsBusy() const { return bBattleMode || IsPopupUp(); }
 
+void Main::RemoveFromParent(Node& node) { node.Remove(); }
+
+void Main::DestroySprite(Node& sprite) { RemoveFromParent(sprite); }
+
+void Main::DestroyLabel(Node& label) { RemoveFromParent(label); }
+
 void Main::EnableListScroll(bool enable) {
   if (auto* list = Child<ScrollLayer>(TAG_SCROLL_LAYER)) {
     enable ? list->EnableScroll() : list->DisableScroll();

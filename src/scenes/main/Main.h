@@ -39,6 +39,10 @@ class Main : public Layer {
   // Whether the board's and the list's buttons must stay silent: a popup or a battle is up.
   bool IsBusy() const;
   void EnableListScroll(bool enable);
+  // The ends of animations, for `CallOn`: each takes its node off its parent and stops its actions.
+  static void RemoveFromParent(Node& node);
+  static void DestroySprite(Node& sprite);
+  static void DestroyLabel(Node& label);
 
   // Money. Both keep the heads-up boxes up to date; gems that are not there are not spent.
   void Grant(const Reward& reward);

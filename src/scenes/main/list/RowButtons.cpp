@@ -189,7 +189,7 @@ void AddMaxUp(const RowView& row, const Node& levelUp) {
                       Call([&scene = row.scene, &content = row.content, &levelUp] {
                         PointBackAtLevelUp(scene, content, levelUp);
                       }),
-                      RemoveSelf()));
+                      CallOn(Main::RemoveFromParent)));
 }
 
 void DrawLevelUpButton(const RowView& row, bool showMaxUp) {
