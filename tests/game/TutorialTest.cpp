@@ -99,6 +99,7 @@ TEST_F(Tutorial, GoesOnWhenTheGameClosesOverTheFirstReward) {
   StartAndFollowTo(TUTO_MERGE);
   game.Drag(game.Place(2), game.Place(1));
   game.Restart();
+  EXPECT_FALSE(game.ShowsText("tuto3")) << "there is nothing left to merge";
   player.Accept(POPUP_NEW_MONSTER);
   EXPECT_EQ(TutorialStep(), TUTO_FILL);
 }

@@ -1,6 +1,7 @@
 // The make button, and buying monsters onto the board for coins or gems.
 
 #include <algorithm>
+#include <map>
 
 #include "data/Prices.h"
 #include "data/Records.h"
@@ -119,13 +120,15 @@ void Main::MakeSocksBtn() {
 void ShowWaitingBoardLesson(Main& scene) {
   const int step = TutorialStep();
   if (step == TUTO_MERGE) {
-    // The second monster bought, on the last place that holds one.
-    const Node* last = nullptr;
+    // The second of a pair, as the second purchase was. A merge whose reward is still owed has left
+    // no pair, and its popup comes by itself.
+    std::map<int, int> bought;
+    const Node* second = nullptr;
     for (int id = 1; const Node* sprite = scene.PlaceSprite(id); ++id) {
       const PlaceItem& place = *Monsters().GetPlaceItem(id);
-      if (place.bFull && !place.bGift) last = sprite;
+      if (place.HoldsMonster() && ++bought[place.nMonId] == 2) second = sprite;
     }
-    if (last) ExplainMerging(scene, last->Bounds());
+    if (second) ExplainMerging(scene, second->Bounds());
   } else if (step == TUTO_BUY_ONE || step == TUTO_BUY_TWO || step == TUTO_FILL) {
     // Live, the button is in a menu; grey, it is a picture.
     const Node* slot = scene.Child(TAG_SOCKS_BTN);
