@@ -36,7 +36,8 @@ class NuvrelCommon {
   // Both ends included; `min` when there is no such range. A range across zero is not uniform.
   static int GetRandom(int min, int max);
 
-  // Sound. Playing and resuming do nothing while the player has sound switched off.
+  // Sound. Playing and resuming do nothing while the player has sound switched off; resuming then
+  // starts the music that was asked for in the meantime.
   static void InitSound();
   static void PlayBackGround(std::string_view track, bool loop = true);
   static void PauseBackGround();
@@ -117,6 +118,11 @@ class NuvrelCommon {
 
   std::string strScreenShotImgPath;  // The picture that shares attach.
   float fScreenRatio = 0;            // The screen's height over its width.
+  // The music that the screen asked for last, and whether the speaker has it: while sound is off
+  // it is only noted, to start when sound comes on.
+  std::string strMusic;
+  bool bMusicLoops = true;
+  bool bMusicGiven = false;
 };
 
 }  // namespace grim

@@ -18,6 +18,19 @@ constexpr std::array kEffects{
 Audio& Speaker() { return Device().audio; }
 std::filesystem::path SoundFile(std::string_view name) { return Device().assets.Find(name); }
 
+void GiveMusic(NuvrelCommon& common) {
+  Speaker().StopMusic();
+  Speaker().PlayMusic(SoundFile(common.strMusic), common.bMusicLoops);
+  common.bMusicGiven = true;
+}
+
+// What was asked for while sound was off starts from its beginning; what was paused goes on.
+void ResumeMusic() {
+  NuvrelCommon& common = NuvrelCommon::getInstance();
+  if (!common.bMusicGiven && !common.strMusic.empty()) return GiveMusic(common);
+  Speaker().ResumeMusic();
+}
+
 }  // namespace
 
 void NuvrelCommon::InitSound() {
@@ -26,15 +39,17 @@ void NuvrelCommon::InitSound() {
 }
 
 void NuvrelCommon::PlayBackGround(std::string_view track, bool loop) {
-  if (!Settings().bSound) return;
-  Speaker().StopMusic();
-  Speaker().PlayMusic(SoundFile(track), loop);
+  NuvrelCommon& common = getInstance();
+  common.strMusic = track;
+  common.bMusicLoops = loop;
+  common.bMusicGiven = false;
+  if (Settings().bSound) GiveMusic(common);
 }
 
 void NuvrelCommon::PauseBackGround() { Speaker().PauseMusic(); }
 
 void NuvrelCommon::ResumeBackGround() {
-  if (Settings().bSound) Speaker().ResumeMusic();
+  if (Settings().bSound) ResumeMusic();
 }
 
 int NuvrelCommon::PlayEffect(std::string_view effect) {
@@ -53,7 +68,7 @@ void NuvrelCommon::SoundResume() {
   if (!Settings().bSound) return;
   Speaker().SetEffectsVolume(1);
   Speaker().ResumeEffects();
-  Speaker().ResumeMusic();
+  ResumeMusic();
 }
 
 }  // namespace grim

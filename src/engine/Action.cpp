@@ -291,6 +291,11 @@ Action Call(std::function<void()> callback) {
                    [callback = std::move(callback)](Node&, bool, float) { callback(); });
 }
 
+Action CallOn(std::function<void(Node&)> callback) {
+  return MakeTween(0s, kNothingToBegin,
+                   [callback = std::move(callback)](Node& node, bool, float) { callback(node); });
+}
+
 Action RemoveSelf() {
   return MakeTween(0s, kNothingToBegin, [](Node& node, bool, float) { node.Remove(); });
 }

@@ -82,6 +82,8 @@ Action Together(Action first, More... more) {
 // Waiting and calling. A callback may remove any node and stop or start any action.
 Action Wait(Seconds duration);
 Action Call(std::function<void()> callback);
+// The same, given the node that runs it.
+Action CallOn(std::function<void(Node&)> callback);
 Action RemoveSelf();
 
 // Timers are actions too: they run while their node is on the stage and stop by tag.

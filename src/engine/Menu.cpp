@@ -4,8 +4,14 @@
 
 namespace engine {
 
-Button::Button(Faces faces, Handler handler)
-    : faces_(std::move(faces)), handler_(std::move(handler)) {
+Button::Button(Faces faces, Handler handler) : Button() {
+  SetUp(std::move(faces), std::move(handler));
+}
+
+bool Button::SetUp(Faces faces, Handler handler) {
+  if (!faces.normal) return false;
+  faces_ = std::move(faces);
+  handler_ = std::move(handler);
   SetAnchor(kCentre);
   SetSize(faces_.normal->GetSize());
   CascadeOpacity();
@@ -14,6 +20,7 @@ Button::Button(Faces faces, Handler handler)
     if (face) Add(face, {.anchor = kLowerLeft});
   }
   ShowFace();
+  return true;
 }
 
 void Button::SetEnabled(bool enabled) {

@@ -39,6 +39,12 @@ class Button : public Node {
   // Calls the handler, unless the button is disabled.
   void Activate();
 
+ protected:
+  // For a kind that is given its faces once it is made; until then it shows and does nothing.
+  Button() : handler_([] {}) {}
+  // Answers false, and changes nothing, without a normal face.
+  bool SetUp(Faces faces, Handler handler);
+
  private:
   void ShowFace();
 

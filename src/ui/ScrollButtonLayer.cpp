@@ -11,7 +11,15 @@ constexpr float kTapReach = 10;
 }  // namespace
 
 std::shared_ptr<ScrollButtonLayer> ScrollButtonLayer::buttonWithFile(Faces faces, Handler handler) {
-  return Make<ScrollButtonLayer>(std::move(faces), std::move(handler));
+  auto button = Make<ScrollButtonLayer>();
+  return button->initWithFile(std::move(faces), std::move(handler)) ? button : nullptr;
+}
+
+bool ScrollButtonLayer::initWithFile(Faces faces, Handler handler) {
+  if (!SetUp(std::move(faces), std::move(handler))) return false;
+  CountAsTap(false);
+  bTouchEnable = true;
+  return true;
 }
 
 bool ScrollButtonLayer::containsTouchLocation(const Touch& touch) const {

@@ -9,8 +9,11 @@ namespace grim {
 // fires only for a tap that begins and ends inside `GameHelper::rtScrollArea`.
 class ScrollButtonLayer : public Button {
  public:
-  using Button::Button;
+  // Null when it cannot be set up.
   static std::shared_ptr<ScrollButtonLayer> buttonWithFile(Faces faces, Handler handler);
+  // Gives the button its faces and its handler, and readies it for taps. Answers false without a
+  // normal face.
+  bool initWithFile(Faces faces, Handler handler);
 
   void SetTouchEnable(bool enable) { bTouchEnable = enable; }
   // The button's area, as its children see it.

@@ -57,7 +57,7 @@ TEST_F(Common, WithSoundOffNothingStartsOrResumes) {
   Settings().bSound = true;
   NuvrelCommon::SoundResume();
   NuvrelCommon::PlayEffect("merge.wav");
-  EXPECT_EQ(audio.music, "main_go.mp3");
+  EXPECT_EQ(audio.music, "battle.mp3");
   EXPECT_FALSE(audio.musicPaused || audio.effectsPaused);
   EXPECT_EQ(audio.effectsVolume, 1);
   EXPECT_THAT(audio.effects, ElementsAre("merge.wav"));

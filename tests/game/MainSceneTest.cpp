@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameTest.h"
+#include "ui/Widgets.h"
 
 namespace grim {
 namespace {
@@ -15,6 +16,29 @@ TEST_F(MainScene, CountsAndSavesEachVisit) {
   game.Launch();
   game.PassIntro();
   EXPECT_EQ(Settings().nGameCount, 11);
+}
+
+TEST_F(MainScene, AnimationsEndByTakingTheirNodeOffItsParent) {
+  game.Start(Save().Place(1, 1).Place(2, 1).Place(3, 1));
+  for (const auto end : {Main::RemoveFromParent, Main::DestroySprite, Main::DestroyLabel}) {
+    int steps = 0;
+    const NodeRef<Node> node = &game.Scene().Add(Picture("coin.png"));
+    node->Run(EveryStep([&] { ++steps; }));
+    node->Run(engine::Sequence(Wait(0.5s), CallOn(end)));
+    game.Run(1s);
+    EXPECT_FALSE(node);
+    EXPECT_LT(steps, 40);
+  }
+
+  // Those the board uses: a sale's takings, and the pictures of a merge.
+  game.Drag(game.Place(3), game.Trash());
+  game.Drag(game.Place(2), game.Place(1));
+  game.Run(1s);
+  EXPECT_THAT(game.Scene().pTrashSprite->Children(), IsEmpty());
+  const auto inTheAir = [](const auto& node) { return node->DrawingOrder() == Z_LIFTED; };
+  EXPECT_EQ(std::ranges::count_if(game.Scene().Children(), inTheAir), 2) << "the list and the can";
+
+  EXPECT_EQ(game.Scene().pBattleBtn->Child<Label>(302)->GetText(), "BATTLE 1");
 }
 
 TEST_F(MainScene, TheTickCountsABoostDownAndEndsIt) {

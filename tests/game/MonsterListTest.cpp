@@ -119,6 +119,22 @@ TEST_F(MonsterList, TheLastLevelsLeadToTheEvolutionAndItsTip) {
   EXPECT_EQ(game.Popup(), POPUP_EVOLUTION);
 }
 
+TEST_F(MonsterList, TheEvolveButtonPromisesWhatItsPopupPromises) {
+  const std::pair<int, const char*> factors[]{{18, "x2"}, {19, "x4"}, {55, "x8"}, {90, "x10"}};
+  game.Start(Save::Finished().With([&] {
+    for (const auto& [monster, factor] : factors) Kind(monster).bEvolution = false;
+  }));
+  for (const auto& [monster, factor] : factors) {
+    SCOPED_TRACE(monster);
+    game.ScrollToRow(monster);
+    EXPECT_TRUE(RowShows(monster, factor));
+    game.TapRowButton(monster, "Evolution_Btn.png");
+    game.AwaitPopup(POPUP_EVOLUTION);
+    EXPECT_TRUE(game.FindLabel(factor, game.Scene().Child(TAG_MAIN_POPUP)));
+    game.Back();
+  }
+}
+
 TEST_F(MonsterList, EvolvedKindsSellForCoinsUpToTheMakeButtonAndForGemsAbove) {
   game.Start(FourteenEvolved().Gems(107));
   for (const auto& [monster, gems] : {std::pair{9, "8"}, {10, "10"}, {12, "40"}, {14, "200"}})

@@ -5,6 +5,7 @@
 #include "data/QuestManager.h"
 #include "game/GameTest.h"
 #include "ui/ScrollButtonLayer.h"
+#include "ui/Widgets.h"
 
 namespace grim {
 namespace {
@@ -100,6 +101,14 @@ TEST_F(AchievementList, ARewardButtonTakesOnlyATapInsideTheList) {
   EXPECT_FALSE(Fires(5, {}));
   dynamic_cast<ScrollButtonLayer&>(*Reward(1)).SetTouchEnable(false);
   EXPECT_FALSE(Fires(1, {}));
+}
+
+TEST_F(AchievementList, ARewardButtonIsMadeReadyOrNotAtAll) {
+  EXPECT_FALSE(Reward(1)->IsPressed());
+  EXPECT_FALSE(ScrollButtonLayer::buttonWithFile({}, [] {}));
+  auto button = ScrollButtonLayer::buttonWithFile({Picture("LevelupBtn.png")}, [] {});
+  EXPECT_FALSE(button->initWithFile({}, [] {}));
+  EXPECT_EQ(button->GetSize(), Picture("LevelupBtn.png")->GetSize());
 }
 
 using ScrollingGround = GameTest;

@@ -189,6 +189,41 @@ TEST_F(SettingsPopup, SoundStaysOffAcrossAnAbsenceUntilItIsSwitchedOn) {
   EXPECT_FALSE(game.GetRig().GetAudio().musicPaused);
 }
 
+using Music = GameTest;
+
+// What the screen asked for while sound was off starts from its beginning; what was paused goes on.
+TEST_F(Music, SwitchingSoundOnPlaysTheMusicOfWhatIsShowing) {
+  game.Start(Save().Place(1, 1).Gems(9));
+  const struct {
+    const char* whileOff;
+    std::function<void()> play;
+    const char* music;
+    bool fromTheStart;
+  } stories[]{
+      {"nothing", [] {}, "main_go.mp3", false},
+      {"a trip to the background", [&] { game.Leave(5s); }, "main_go.mp3", false},
+      {"a launch", [&] { game.Restart(); }, "main_go.mp3", true},
+      {"a whole fight", [&] { player.Fight(); }, "main_go.mp3", true},
+      {"the start of a fight", [&] { player.StartFight(); }, "battle.mp3", true},
+  };
+  const auto switchSound = [&] {
+    game.TapButton(kSettingsButton);
+    game.TapCaption("sound");
+    game.TapCaption("ok");
+  };
+  for (const auto& [whileOff, play, music, fromTheStart] : stories) {
+    SCOPED_TRACE(whileOff);
+    switchSound();
+    play();
+    const int starts = game.GetRig().GetAudio().musicStarts;
+    switchSound();
+    const harness::RecordingAudio& audio = game.GetRig().GetAudio();
+    EXPECT_FALSE(audio.musicPaused);
+    EXPECT_EQ(audio.music, music);
+    EXPECT_EQ(audio.musicStarts, starts + (fromTheStart ? 1 : 0));
+  }
+}
+
 TEST_F(SettingsPopup, SwitchingNotificationsOffCancelsThePendingOneAndSchedulesNoMore) {
   game.Leave(5s);
   game.TapButton(kSettingsButton);

@@ -3,6 +3,20 @@
 namespace grim {
 namespace {
 
+// The steps that wait for the player, with what each shows.
+const struct Lesson {
+  int step;
+  const char* text;
+  const char* button;  // Null: the second place.
+} kLessons[]{{TUTO_BUY_ONE, "tuto1", "Skull_Btn.png"},
+             {TUTO_BUY_TWO, "tuto2", "Skull_Btn.png"},
+             {TUTO_MERGE, "tuto3", nullptr},
+             {TUTO_FILL, "tuto4", "Skull_Btn.png"},
+             {TUTO_MAX_UP, "tuto5", "Main_Brown_Btn.png"},
+             {TUTO_BATTLE, "tuto6", "Main_Battle_Btn.png"},
+             {TUTO_OPENED, "tuto7", "Open_Btn.png"},
+             {TUTO_BOOST_TAP, "tuto8", "Boost_btn.png"}};
+
 class Tutorial : public GameTest {
  protected:
   void StartAndFollowTo(int step) {
@@ -27,6 +41,15 @@ class Tutorial : public GameTest {
     EXPECT_THAT(AllTagged(TAG_TUTO_TOUCH), SizeIs(1));
   }
 
+  void ExpectLesson(const Lesson& lesson) {
+    const auto& [step, text, button] = lesson;
+    ASSERT_EQ(TutorialStep(), step);
+    EXPECT_TRUE(game.ShowsText(text));
+    EXPECT_THAT(AllTagged(TAG_TOAST), SizeIs(1));
+    const Node* within = step == TUTO_BOOST_TAP ? game.Scene().Row(1) : nullptr;
+    ExpectPointingAt(button ? game.FindButton(button, within) : game.Scene().PlaceSprite(2));
+  }
+
   void ExpectNoHints() {
     EXPECT_THAT(AllTagged(TAG_TUTO_CIRCLE), IsEmpty());
     EXPECT_THAT(AllTagged(TAG_TUTO_TOUCH), IsEmpty());
@@ -34,28 +57,12 @@ class Tutorial : public GameTest {
 };
 
 TEST_F(Tutorial, EachLessonHasOneToastAndPointsAtOneThing) {
-  const struct {
-    int step;
-    const char* text;
-    const char* button;  // Null: the second place.
-  } lessons[]{{TUTO_BUY_ONE, "tuto1", "Skull_Btn.png"},
-              {TUTO_BUY_TWO, "tuto2", "Skull_Btn.png"},
-              {TUTO_MERGE, "tuto3", nullptr},
-              {TUTO_FILL, "tuto4", "Skull_Btn.png"},
-              {TUTO_MAX_UP, "tuto5", "Main_Brown_Btn.png"},
-              {TUTO_BATTLE, "tuto6", "Main_Battle_Btn.png"},
-              {TUTO_OPENED, "tuto7", "Open_Btn.png"},
-              {TUTO_BOOST_TAP, "tuto8", "Boost_btn.png"}};
   game.Start(Save().Tutorial(TUTO_FIRST_MAKE));
-  for (const auto& [step, text, button] : lessons) {
-    SCOPED_TRACE(text);
-    player.FollowTutorialTo(step);
-    ASSERT_EQ(TutorialStep(), step);
-    EXPECT_TRUE(game.ShowsText(text));
-    EXPECT_THAT(AllTagged(TAG_TOAST), SizeIs(1));
-    const Node* within = step == TUTO_BOOST_TAP ? game.Scene().Row(1) : nullptr;
-    ExpectPointingAt(button ? game.FindButton(button, within) : game.Scene().PlaceSprite(2));
-    if (step == TUTO_MAX_UP) {
+  for (const Lesson& lesson : kLessons) {
+    SCOPED_TRACE(lesson.text);
+    player.FollowTutorialTo(lesson.step);
+    ExpectLesson(lesson);
+    if (lesson.step == TUTO_MAX_UP) {
       EXPECT_THAT(game.Board(), SizeIs(6));
     }
   }
@@ -78,10 +85,21 @@ TEST_F(Tutorial, GoesOnAfterARestartAtEveryStep) {
   }
 }
 
+TEST_F(Tutorial, TheWaitingLessonIsShownAgainAfterARestart) {
+  game.Start(Save().Tutorial(TUTO_FIRST_MAKE));
+  for (const Lesson& lesson : kLessons) {
+    SCOPED_TRACE(lesson.text);
+    player.FollowTutorialTo(lesson.step);
+    game.Restart();
+    ExpectLesson(lesson);
+  }
+}
+
 TEST_F(Tutorial, GoesOnWhenTheGameClosesOverTheFirstReward) {
   StartAndFollowTo(TUTO_MERGE);
   game.Drag(game.Place(2), game.Place(1));
   game.Restart();
+  EXPECT_FALSE(game.ShowsText("tuto3")) << "there is nothing left to merge";
   player.Accept(POPUP_NEW_MONSTER);
   EXPECT_EQ(TutorialStep(), TUTO_FILL);
 }

@@ -2,6 +2,7 @@
 
 #include "data/Records.h"
 #include "data/Tutorial.h"
+#include "scenes/main/Lessons.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/Notices.h"
 #include "ui/GameHelper.h"
@@ -64,6 +65,20 @@ void Main::ClearHints() {
 void Main::PointAtBattle() {
   TutorialToast("tuto6", pBattleBtn->Bounds().Top() - OnTallScreen(28) + 50);
   MarkBattleButton(*this);
+}
+
+void Main::ShowWaitingLesson() {
+  switch (TutorialStep()) {
+    case TUTO_BUY_ONE:
+    case TUTO_BUY_TWO:
+    case TUTO_MERGE:
+    case TUTO_FILL: return ShowWaitingBoardLesson(*this);
+    case TUTO_MAX_UP:
+    case TUTO_OPENED:
+    case TUTO_BOOST_TAP: return ShowWaitingRowLesson(*this);
+    case TUTO_BATTLE: return PointAtBattle();
+    default: return;
+  }
 }
 
 void Main::TutoDone() {

@@ -5,6 +5,7 @@
 #include "common/NuvrelCommon.h"
 #include "data/DarkAngel.h"
 #include "data/Records.h"
+#include "data/Tutorial.h"
 #include "engine/Engine.h"
 #include "services/AdManager.h"
 #include "ui/GameHelper.h"
@@ -59,11 +60,14 @@ void Main::Init() {
   Device().assets.PurgeUnused();
   Device().assets.LoadSheet("timeatk.plist");
 
+  const int step = TutorialStep();
   MakeHeadsUp(*this);
   MakeBg();
   MakeDungeon();
   MakePlace();
   MadeMainBtn();
+  // A step reached while building has just drawn its lesson.
+  if (TutorialStep() == step) ShowWaitingLesson();
 
   GameApp::SaveDataAll();
   AdManager::getInstance().ShowBannerAd(1);
@@ -86,6 +90,12 @@ void Main::RestartPlasma() {
 }
 
 bool Main::IsBusy() const { return bBattleMode || IsPopupUp(); }
+
+void Main::RemoveFromParent(Node& node) { node.Remove(); }
+
+void Main::DestroySprite(Node& sprite) { RemoveFromParent(sprite); }
+
+void Main::DestroyLabel(Node& label) { RemoveFromParent(label); }
 
 void Main::EnableListScroll(bool enable) {
   if (auto* list = Child<ScrollLayer>(TAG_SCROLL_LAYER)) {

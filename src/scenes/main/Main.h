@@ -39,6 +39,10 @@ class Main : public Layer {
   // Whether the board's and the list's buttons must stay silent: a popup or a battle is up.
   bool IsBusy() const;
   void EnableListScroll(bool enable);
+  // The ends of animations, for `CallOn`: each takes its node off its parent and stops its actions.
+  static void RemoveFromParent(Node& node);
+  static void DestroySprite(Node& sprite);
+  static void DestroyLabel(Node& label);
 
   // Money. Both keep the heads-up boxes up to date; gems that are not there are not spent.
   void Grant(const Reward& reward);
@@ -67,6 +71,8 @@ class Main : public Layer {
   void ClearHints();
   // The battle step's toast, circle and hand, at the BATTLE button.
   void PointAtBattle();
+  // The lesson of a step that waits for the player, drawn again once the scene is built.
+  void ShowWaitingLesson();
   void TutoDone();
   void NudgeForWave();
   void CloseNudgeForWave();

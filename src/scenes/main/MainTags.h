@@ -28,7 +28,7 @@ inline constexpr int TAG_ENDING_BLOCK = 50000;
 inline constexpr int TAG_BLOCK_CONTENT = 91;
 
 // On the main buttons.
-inline constexpr int TAG_BTN_LABEL = 313;
+inline constexpr int TAG_BTN_LABEL = 302;
 inline constexpr int TAG_SPEED_LABEL = 315;
 inline constexpr int TAG_SPEED_INFO = 316;
 

@@ -51,7 +51,8 @@ void ThrowNumber(Sprite& unit, double damage, const NumberLook& look, float back
       .size = Scaled(look.size), .colour = look.colour, .outline = {look.outline, 1}};
   CentreAcross(unit, NumberLabel(NuvrelCommon::TransNumberPostfix(damage), style),
                unit.Height() + 7, 11000)
-      .Run(Sequence(EaseOut(JumpBy(flight, 30 + Chance(1, 20), 0.4s)), RemoveSelf()));
+      .Run(Sequence(EaseOut(JumpBy(flight, 30 + Chance(1, 20), 0.4s)),
+                    CallOn(Main::RemoveFromParent)));
 }
 
 void AnnounceCritical(Main& scene, const Sprite& zombie) {
@@ -60,7 +61,8 @@ void AnnounceCritical(Main& scene, const Sprite& zombie) {
   scene
       .Add(NumberLabel("Critical!", style),
            {.at = zombie.Bounds().Centre(), .z = Z_BATTLE_EFFECT, .opacity = 0})
-      .Run(Sequence(Together(FadeIn(0.3s), MoveBy({0, 10}, 0.3s)), FadeOut(0.2s), RemoveSelf()));
+      .Run(Sequence(Together(FadeIn(0.3s), MoveBy({0, 10}, 0.3s)), FadeOut(0.2s),
+                    CallOn(Main::RemoveFromParent)));
 }
 
 void Flash(Sprite& unit) {
@@ -170,7 +172,8 @@ void Main::DestroyAni(Vec2 position, Size size) {
                         {.at = position + size.At(kCentre), .z = Z_BATTLE_EFFECT, .opacity = 50});
   explosion.SetScale(size.width / explosion.Width());
   explosion.Run(Sequence(FadeIn(0.4s), FadeOut(0.2s)));
-  explosion.Run(Sequence(Animate(Frames("explosion_1_", 0, 7, 2), 0.075s), RemoveSelf()));
+  explosion.Run(
+      Sequence(Animate(Frames("explosion_1_", 0, 7, 2), 0.075s), CallOn(RemoveFromParent)));
 }
 
 }  // namespace grim

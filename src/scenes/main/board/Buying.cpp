@@ -1,11 +1,13 @@
 // The make button, and buying monsters onto the board for coins or gems.
 
 #include <algorithm>
+#include <map>
 
 #include "data/Prices.h"
 #include "data/Records.h"
 #include "data/Rewards.h"
 #include "data/Tutorial.h"
+#include "scenes/main/Lessons.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/Notices.h"
 #include "scenes/main/board/BuyButton.h"
@@ -18,19 +20,23 @@ namespace {
 constexpr int kMostFullBoardWarnings = 10;
 constexpr int kMonstersToEndFillStep = 6;
 
-// The toast hangs `height` above the button, wherever a tall screen moves that.
-void ExplainButton(Main& scene, const Rect& button, std::string_view key, float height) {
+// The lesson of a step that waits for a purchase. The toast hangs above the button, wherever a tall
+// screen moves that.
+void ExplainButton(Main& scene, const Rect& button, int step) {
+  const auto [key, height] = step == TUTO_BUY_ONE   ? std::pair{"tuto1", 140}
+                             : step == TUTO_BUY_TWO ? std::pair{"tuto2", 140}
+                                                    : std::pair{"tuto4", 365};
   TutorialToast(key, button.Top() - OnTallScreen(33) + height + scene.nBottomGap);
   scene.PointAt(button, nullptr);
 }
 
 void TeachMakeButton(Main& scene, const Rect& button) {
   if (TutorialStep() == TUTO_FIRST_MAKE) {
-    ExplainButton(scene, button, "tuto1", 140);
+    ExplainButton(scene, button, TUTO_BUY_ONE);
     Settings().tuto_num = TUTO_BUY_ONE;
   } else if (TutorialStep() == TUTO_MAKE_AGAIN) {
     scene.ClearHints();
-    ExplainButton(scene, button, "tuto4", 365);
+    ExplainButton(scene, button, TUTO_FILL);
     Settings().tuto_num = TUTO_FILL;
   }
 }
@@ -47,7 +53,7 @@ void TeachAfterBuying(Main& scene, const Rect& button, const Rect& place) {
   const int step = TutorialStep();
   if (step == TUTO_BUY_ONE) {
     scene.ClearHints();
-    ExplainButton(scene, button, "tuto2", 140);
+    ExplainButton(scene, button, TUTO_BUY_TWO);
     Settings().tuto_num = TUTO_BUY_TWO;
   } else if (step == TUTO_BUY_TWO) {
     scene.ClearHints();
@@ -109,6 +115,26 @@ void Main::MakeSocksBtn() {
   AddLiveMonster(button, item, false);
   AddLiveCoinPrice(button, price);
   TeachMakeButton(*this, button.Bounds());
+}
+
+void ShowWaitingBoardLesson(Main& scene) {
+  const int step = TutorialStep();
+  if (step == TUTO_MERGE) {
+    // The second of a pair, as the second purchase was. A merge whose reward is still owed has left
+    // no pair, and its popup comes by itself.
+    std::map<int, int> bought;
+    const Node* second = nullptr;
+    for (int id = 1; const Node* sprite = scene.PlaceSprite(id); ++id) {
+      const PlaceItem& place = *Monsters().GetPlaceItem(id);
+      if (place.HoldsMonster() && ++bought[place.nMonId] == 2) second = sprite;
+    }
+    if (second) ExplainMerging(scene, second->Bounds());
+  } else if (step == TUTO_BUY_ONE || step == TUTO_BUY_TWO || step == TUTO_FILL) {
+    // Live, the button is in a menu; grey, it is a picture.
+    const Node* slot = scene.Child(TAG_SOCKS_BTN);
+    const Node* live = slot ? slot->Child(Monsters().GetMakeMonsterButton()) : nullptr;
+    if (slot) ExplainButton(scene, (live ? *live : *slot).Bounds(), step);
+  }
 }
 
 void Main::MakeMonsterOnPlace(const Node& sender) {

@@ -59,7 +59,7 @@ Sprite& Released(Main& scene) {
 }
 
 Action FlyTo(Vec2 position, Seconds duration) {
-  return Sequence(MoveTo(position, duration), RemoveSelf());
+  return Sequence(MoveTo(position, duration), CallOn(Main::DestroySprite));
 }
 
 void Move(Main& scene, const Spot& source, const Spot& target) {
@@ -111,11 +111,12 @@ void Merge(Main& scene, const Spot& source, const Spot& target) {
   Sound("merge.wav");
   Monsters()
       .MakeNewMonsterForAni(scene, target.Monster(), target.Centre())
-      .Run(Sequence(Wait(0.05s), bounce(30), RemoveSelf()));
+      .Run(Sequence(Wait(0.05s), bounce(30), CallOn(Main::DestroySprite)));
   Sprite& dragged = Released(scene);
   const bool isRecord = merged > Progress().nMaxOpenMonster;
-  dragged.Run(Sequence(MoveTo(target.Centre(), 0.05s), bounce(-30),
-                       isRecord ? ReachNewHighest(scene, dragged, merged) : RemoveSelf()));
+  dragged.Run(
+      Sequence(MoveTo(target.Centre(), 0.05s), bounce(-30),
+               isRecord ? ReachNewHighest(scene, dragged, merged) : CallOn(Main::DestroySprite)));
   Sparkle(target.sprite);
   source.Empty();
   target.Fill(merged, PlaceEntry::kMerge);
@@ -123,20 +124,21 @@ void Merge(Main& scene, const Spot& source, const Spot& target) {
 
 void ShowTakings(Node& trash, double coins) {
   const float x = trash.Width() / 2 + static_cast<float>(NuvrelCommon::GetRandom(-10, 10));
-  const auto rise = [&](const std::shared_ptr<Node>& node, Vec2 from, float scale) {
+  const auto rise = [&](const std::shared_ptr<Node>& node, Vec2 from, float scale,
+                        void (*end)(Node&)) {
     trash.Add(node, {.at = from, .anchor = kBottomCentre, .opacity = 0})
-        .Run(Sequence(RiseAndFade(scale), RemoveSelf()));
+        .Run(Sequence(RiseAndFade(scale), CallOn(end)));
   };
   const auto coin = Picture("coin.png", 0.3f);
   const auto amount = NumberLabel("+" + NuvrelCommon::TransNumberPostfix(coins),
                                   {.size = 14, .outline = {kBlack, 1}});
-  rise(coin, {x - 0.2 * coin->Width() - 10, 20}, 0.4f);
-  rise(amount, {x + 0.55 * amount->Width() - 7, 21}, 1.1f);
+  rise(coin, {x - 0.2 * coin->Width() - 10, 20}, 0.4f, Main::DestroySprite);
+  rise(amount, {x + 0.55 * amount->Width() - 7, 21}, 1.1f, Main::DestroyLabel);
 }
 
 void Sell(Main& scene, const Spot& source) {
   const double price = SalePrice(source.Monster());
-  Released(scene).Run(Sequence(FadeOut(0.2s), RemoveSelf()));
+  Released(scene).Run(Sequence(FadeOut(0.2s), CallOn(Main::DestroySprite)));
   source.Empty();
   scene.Grant({.coins = price});
   ShowTakings(*scene.pTrashSprite, price);

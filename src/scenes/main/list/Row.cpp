@@ -66,7 +66,7 @@ void Pop(Node& parent, const std::shared_ptr<Label>& copy, float x, float scale)
   parent
       .Add(copy,
            {.at = {x, (parent.Height() - copy->Height()) / 2}, .anchor = kBottomCentre, .z = 1})
-      .Run(Sequence(Together(ScaleTo(scale, 0.5s), FadeOut(0.5s)), RemoveSelf()));
+      .Run(Sequence(Together(ScaleTo(scale, 0.5s), FadeOut(0.5s)), CallOn(Main::RemoveFromParent)));
 }
 
 void RefreshStat(Node& content, double figure, int tag) {

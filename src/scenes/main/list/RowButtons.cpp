@@ -6,7 +6,9 @@
 #include "common/NuvrelCommon.h"
 #include "data/Prices.h"
 #include "data/Records.h"
+#include "data/Rewards.h"
 #include "data/Tutorial.h"
+#include "scenes/main/Lessons.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/MonsterPictures.h"
 #include "scenes/main/Notices.h"
@@ -108,6 +110,8 @@ void AddMonsterToOpen(Node& button, const MonsterItem& item, bool live) {
   GlowIfEvolved(monster, item, true);
 }
 
+void ExplainOpening(const Main& scene) { TutorialToast("tuto7", scene.nBottomGap + 570); }
+
 void DrawOpenButton(const RowView& row) {
   const int price = OpenPrice(row.item.nMonId);
   const bool live = row.item.bOpenBtnEnable = price <= Money().nDevil;
@@ -126,24 +130,33 @@ void DrawOpenButton(const RowView& row) {
   }
   PointAt(row, button);
   if (TutorialStep() == TUTO_OPEN) {
-    TutorialToast("tuto7", row.scene.nBottomGap + 570);
+    ExplainOpening(row.scene);
     Settings().tuto_num = TUTO_OPENED;
   }
 }
 
 // Levelling.
 
+void ExplainMaxUp(const RowView& row, const Node& levelUp) {
+  TutorialToast("tuto5", row.scene.nBottomGap + 480);
+  PointAt(row, levelUp);
+}
+
+// The runner to tap is at the row's left, level with its button.
+void ExplainBoost(const RowView& row, const Node& levelUp) {
+  TutorialToast("tuto8", row.scene.nBottomGap + 480);
+  Main::RemoveHints(row.content);
+  row.scene.TutoCircle({50, levelUp.Bounds().Centre().y}, &row.content, true);
+  Main::AddHand(row.content, {50, levelUp.Bounds().Bottom()})
+      .Run(Forever(Sequence(ScaleTo(0.8f, 0.5s), ScaleTo(1.f, 0.1s), Wait(0.1s))));
+}
+
 void TeachLevelling(const RowView& row, const Node& button) {
   if (TutorialStep() == TUTO_LEVEL_UP) {
-    TutorialToast("tuto5", row.scene.nBottomGap + 480);
-    PointAt(row, button);
+    ExplainMaxUp(row, button);
     Settings().tuto_num = TUTO_MAX_UP;
   } else if (TutorialStep() == TUTO_BOOST) {
-    TutorialToast("tuto8", row.scene.nBottomGap + 480);
-    Main::RemoveHints(row.content);
-    row.scene.TutoCircle({50, button.Bounds().Centre().y}, &row.content, true);
-    Main::AddHand(row.content, {50, button.Bounds().Bottom()})
-        .Run(Forever(Sequence(ScaleTo(0.8f, 0.5s), ScaleTo(1.f, 0.1s), Wait(0.1s))));
+    ExplainBoost(row, button);
     Settings().tuto_num = TUTO_BOOST_TAP;
   }
 }
@@ -176,7 +189,7 @@ void AddMaxUp(const RowView& row, const Node& levelUp) {
                       Call([&scene = row.scene, &content = row.content, &levelUp] {
                         PointBackAtLevelUp(scene, content, levelUp);
                       }),
-                      RemoveSelf()));
+                      CallOn(Main::RemoveFromParent)));
 }
 
 void DrawLevelUpButton(const RowView& row, bool showMaxUp) {
@@ -215,9 +228,10 @@ void DrawEvolveButton(const RowView& row) {
   AddTitle(button, Text("evolution", "EVOLUTION"), {.size = Scaled(18), .outline = {{70, 0, 0}, 2}},
            18)
       .Run(Pulse(1.1f, 0.5s, 0.2s));
+  const std::string factor = fmt::format("x{}", EvolutionFactor(row.item.nMonId));
   CentredRow(
       button, 5,
-      {Raised(button, Arrow(true), -15), Raised(button, NumberLabel("x2", {.size = 26}), -15)});
+      {Raised(button, Arrow(true), -15), Raised(button, NumberLabel(factor, {.size = 26}), -15)});
 }
 
 void DrawCoinButton(const RowView& row) {
@@ -263,6 +277,29 @@ void DrawEvolvedButton(const RowView& row) {
 }
 
 }  // namespace
+
+void ShowWaitingRowLesson(Main& scene) {
+  const int step = TutorialStep();
+  // Drawing a live open button has already pointed at it.
+  if (step == TUTO_OPENED) return ExplainOpening(scene);
+  if (step != TUTO_MAX_UP && step != TUTO_BOOST_TAP) return;
+
+  // As when the step was reached: the first row whose level-up can be paid, else the first with
+  // one.
+  MonsterItem* lesson = nullptr;
+  for (MonsterItem* item : Monsters().Kinds()) {
+    if (!item->bOpen || item->nLevel >= kMaxLevel) continue;
+    if (!lesson || (item->bUpBtnEnable && !lesson->bUpBtnEnable)) lesson = item;
+  }
+  Node* content = lesson ? scene.Row(lesson->nMonId)->Child(TAG_BLOCK_CONTENT) : nullptr;
+  if (!content) return;
+  // Live, the button is in a menu; grey, it is a picture.
+  const Node& slot = *content->Child(TAG_ROW_MENU);
+  const Node* live = slot.Child(lesson->nMonId);
+  const RowView row{scene, *content, *lesson};
+  step == TUTO_MAX_UP ? ExplainMaxUp(row, live ? *live : slot)
+                      : ExplainBoost(row, live ? *live : slot);
+}
 
 void DrawButtonArea(Main& scene, Node& content, MonsterItem& item, bool showMaxUp) {
   content.RemoveChild(TAG_ROW_MENU);
