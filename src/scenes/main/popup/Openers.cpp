@@ -32,7 +32,17 @@ void Main::OfferOwedReward() {
 
   // A video took these coins off the table, and the game closed or it paid something else.
   if (Progress().OFFLINE_Money > 0) Progress().bOFFLINE_go = true;
+  if (!evolutionsUnshown.empty()) {
+    const int monsterId = evolutionsUnshown.front();
+    evolutionsUnshown.erase(evolutionsUnshown.begin());
+    ShowEvolutionDone(monsterId);
+  }
   if (const MonsterItem* item = FirstUnrewardedMonster()) ShowPopupForMain(POPUP_NEW_MONSTER, item);
+}
+
+void Main::ShowEvolutionDone(int monsterId) {
+  if (IsPopupUp()) return evolutionsUnshown.push_back(monsterId);
+  ShowPopupForMain(POPUP_EVOLUTION_DONE, Monsters().GetMonsterItem(monsterId));
 }
 
 void Main::MonsterEvolution(const Node& sender) {
