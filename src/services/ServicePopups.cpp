@@ -59,7 +59,7 @@ void AddServiceButtons(Menu& menu, const ServicePopup& popup) {
 }
 
 void Open(GameHelper& helper, Node* parent, const ServicePopup& popup) {
-  if (!parent || helper.bPopupShow) return;
+  if (!parent || helper.IsPopupShowing()) return;
   helper.pPopupParent = parent;
   auto& cover = AddCover(*parent, TAG_GOOGLE_POPUP, Z_GOOGLE_POPUP);
   auto& panel =

@@ -19,8 +19,9 @@ class TopLayer;
 // What the scenes and the services share: the player's settings, which popup is open, the running
 // main scene, and the popups, toasts and online operations that any of them may use.
 //
-// A popup's cover takes no touches. What lies below is held off by `bPopupShow` alone, which
-// openers test and set and closers clear. A refused popup is dropped, never queued.
+// A popup's cover takes no touches. What lies below is held off while `IsPopupShowing`: openers set
+// `bPopupShow` and closers clear it, but a popup counts for as long as its cover is on the screen,
+// whichever closer ran last. A refused popup is dropped, never queued.
 class GameHelper {
  public:
   static GameHelper& getInstance();
@@ -32,13 +33,18 @@ class GameHelper {
   void CheckDay();
 
   static bool CheckTagShowing(const Node* node, int tag);
+  // `bPopupShow`, or the cover of a popup among the children of the main scene or of
+  // `pPopupParent`. Toasts are not popups.
+  bool IsPopupShowing() const;
   void RemoveFromPopupParent(int tag);
   // Clears the three popup flags and resumes the engine. It removes nothing.
   void ForgetPopups();
   // `pMainLayer` while `bMainScene` is set; else null.
   Node* MainScene() const;
 
-  // Toasts. They take no part in the popup flags.
+  // Toasts. They take no part in the popup flags. Each one ends, or is tapped away, by itself
+  // alone; the closers remove the oldest toast of their tag from the main scene and from
+  // `pPopupParent`.
   void ToastPopup(Node* parent, const std::string& text, Seconds hold, bool clearCover);
   void TutoToastPopup(Node& parent, const std::string& text, Seconds hold, float y);
   void ToastClose();
@@ -118,7 +124,7 @@ class GameHelper {
   void LoadDataSuccess();
 
   // The services' popups and buttons. The four service buttons clear `bPopupShow` and close
-  // nothing.
+  // nothing: the popup that holds them still holds off what lies below.
   void GoogleGamePopup(Node* parent);
   void CloudPopup(Node* parent);
   void GoogleGameClose();

@@ -13,7 +13,7 @@ namespace {
 // Opens the frame that both popups share and answers its menu; null when the popup is refused.
 Menu* OpenNotice(Node* parent, const std::string& text, float fontSize, bool pause) {
   GameHelper& helper = Helper();
-  if (!parent || helper.bPopupShow) return nullptr;
+  if (!parent || helper.IsPopupShowing()) return nullptr;
   helper.pPopupParent = parent;
   helper.bMsgPopupShow = helper.bPopupShow = true;
   if (pause) Engine::Get().Pause();

@@ -21,7 +21,11 @@ constexpr float kRowY = 75;
 }  // namespace
 
 void GameHelper::PausePopup(Node* parent, bool finish) {
-  if (!parent || bPauseShow) return;
+  // A return from the background clears `bPauseShow` and leaves the popup up.
+  if (!parent || bPauseShow || CheckTagShowing(parent, TAG_PAUSE_POPUP) ||
+      CheckTagShowing(MainScene(), TAG_PAUSE_POPUP)) {
+    return;
+  }
   pPopupParent = parent;
   const std::string title = finish ? Text("gamefinsh", "Finish") : Text("pause", "Pause");
   auto& menu =

@@ -29,7 +29,7 @@ void AddRow(Menu& menu, float y, std::shared_ptr<Node> left, std::shared_ptr<Nod
 }  // namespace
 
 void GameHelper::SettingPopup(Node* parent) {
-  if (!parent || bPopupShow) return;
+  if (!parent || IsPopupShowing()) return;
   if (!pGameHelperData->bIdFix) GetUserIdFromOS();
   pPopupParent = parent;
   auto& panel = AddPanel(AddCover(*parent, TAG_SETTING_POPUP, Z_SETTING_POPUP), "popup_setting.png",

@@ -26,10 +26,11 @@ Sprite& AddToastPanel(Node& cover, float lift) {
   return panel;
 }
 
-// The panel shows at once, fades out with its text after `fade` + `hold`, and calls `close`.
-void ShowBriefly(Node& panel, Seconds hold, Seconds fade, std::function<void()> close) {
+// The panel shows at once, fades out with its text after `fade` + `hold`, and then removes
+// `toast`, the panel or the cover that holds it. Another toast that shares its tag stays.
+void ShowBriefly(Node& panel, Seconds hold, Seconds fade, Node& toast) {
   panel.CascadeOpacity();
-  panel.Run(Sequence(Wait(fade + hold), FadeOut(fade), Call(std::move(close))));
+  panel.Run(Sequence(Wait(fade + hold), FadeOut(fade), Call([&toast] { toast.Remove(); })));
 }
 
 void RemoveToast(int tag) {
@@ -44,16 +45,12 @@ void GameHelper::ToastPopup(Node* parent, const std::string& text, Seconds hold,
   pPopupParent = parent;
   auto& cover = AddToastCover(*parent, clearCover ? "blank_bg.png" : "Black_blank_bg.png",
                               TAG_TOAST, Z_TOAST);
-  PlaceAt(AddMenu(cover, 1), ScreenButton([this] { ToastClose2(); }), {});
+  // A tap closes this toast alone.
+  PlaceAt(AddMenu(cover, 1), ScreenButton([&cover] { cover.Remove(); }), {});
 
   auto& panel = AddToastPanel(cover, 267);
   CentreIn(panel, TextLabel(text, Boxed(Scaled(18), kTextBox, {{90, 90, 0}, 1})));
-  ShowBriefly(panel, hold, kFade, [this, &cover] {
-    ToastClose();
-    // That takes the oldest toasts. Behind a pile of hints, this cover would dim the screen for
-    // good.
-    cover.Remove();
-  });
+  ShowBriefly(panel, hold, kFade, cover);
 }
 
 void GameHelper::TutoToastPopup(Node& parent, const std::string& text, Seconds hold, float y) {
@@ -65,7 +62,7 @@ void GameHelper::TutoToastPopup(Node& parent, const std::string& text, Seconds h
                                           .tag = TAG_TOAST});
   CentreIn(panel, TextLabel(text, Boxed(Scaled(18), kTextBox, {{40, 0, 0}, 1})))
       .Run(Bob(2, 1s, 1s));
-  ShowBriefly(panel, hold, kFade, [this] { ToastClose(); });
+  ShowBriefly(panel, hold, kFade, panel);
 }
 
 void GameHelper::ToastClose() { RemoveToast(TAG_TOAST); }
@@ -78,7 +75,7 @@ void GameHelper::ToastPopup2(Node* parent, const std::string& text, Seconds hold
   auto& cover = AddToastCover(*parent, "Black_blank_bg.png", TAG_TOAST_SUB, Z_TOAST_SUB);
   auto& panel = AddToastPanel(cover, 80);
   CentreIn(panel, TextLabel(text, Boxed(Scaled(14), {360, 76})));
-  ShowBriefly(panel, hold, 0.2s, [this] { ToastClose3(); });
+  ShowBriefly(panel, hold, 0.2s, cover);
 }
 
 void GameHelper::ToastPopup3(Node* parent, const std::string& text, Seconds hold) {

@@ -98,7 +98,7 @@ void TopLayer::Update_Money() {
 }
 
 void TopLayer::TouchSetting() {
-  if (Helper().bPopupShow) return;
+  if (Helper().IsPopupShowing()) return;
   Click();
   Node* scene = Helper().MainScene();
   Helper().SettingPopup(scene ? scene : Parent());

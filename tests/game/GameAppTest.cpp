@@ -171,6 +171,7 @@ TEST_F(Restarting, UnderAPausingNoticeLeavesNothingPausedOrDangling) {
   game.Start();
   game.TapButton("Main_Upper_Set_Btn_on.png");
   game.TapCaption("load_cloud");
+  game.TapCaption("ok");
   game.Scene().TutoDone();
   ASSERT_TRUE(Engine::Get().IsPaused());
   GameApp::Current().InitSetting();

@@ -180,6 +180,28 @@ TEST_F(Popups, AnOfferStaysOpenWhenAGemOrTheVideoIsMissing) {
   EXPECT_THAT(game.host.calls["ShowVideoAd"], IsEmpty());
 }
 
+TEST_F(Popups, TheListStaysStillUnderAnOfferThatRefusedAPress) {
+  game.Start(Town());
+  game.host.answers["HasVideoAd"] = "0";
+  Money().nCash = 7;
+  const auto listScrolls = [&] {
+    const Node& row = *game.Scene().Row(1);
+    const float before = Game::CentreOf(row).y;
+    const Vec2 start{Helper().rtScrollArea.Centre().x, Helper().rtScrollArea.Top() - 60};
+    game.Drag(start, start + Vec2{0, 60});
+    return Game::CentreOf(row).y > before + 1;
+  };
+  Open(POPUP_EVOLUTION);
+  for (const auto& press : {std::function<void()>{[&] { TapVideo(); }}, {[&] { TapRight(); }}}) {
+    press();
+    game.Back();
+    EXPECT_EQ(game.Popup(), POPUP_EVOLUTION);
+    EXPECT_FALSE(listScrolls());
+  }
+  game.Back();
+  EXPECT_TRUE(listScrolls());
+}
+
 TEST_F(Popups, NothingAnswersWhileTheButtonsFadeIn) {
   game.Start(Town().With([] { Ads().CntForReward = 10; }));
   game.TapButton("Main_Speed_Btn.png");

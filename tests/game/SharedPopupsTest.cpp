@@ -70,6 +70,31 @@ TEST_F(Toasts, AMessageOverAPileOfHintsDoesNotDimTheScreenForGood) {
   EXPECT_FALSE(game.FindPicture("Black_blank_bg.png"));
 }
 
+using ToastsInALesson = GameTest;
+
+// A refusal, and then the lesson's hint, which must outlast the refusal by its whole time.
+TEST_F(ToastsInALesson, AMessageThatEndsTakesNoOtherToastWithIt) {
+  game.Start(Save().Tutorial(TUTO_FIRST_MAKE).Coins(0));
+  const std::string refusal = game.host.texts["not_cave"];
+  for (const bool tapped : {false, true}) {
+    SCOPED_TRACE(tapped ? "tapped" : "waited out");
+    Settings().tuto_num = TUTO_FIRST_MAKE;
+    Money().nCoin = 0;
+    game.Run(1s);
+    game.TapButton("Main_Battle_Btn.png");
+    ASSERT_TRUE(game.Shows(refusal));
+    Money().nCoin = 1000;
+    ASSERT_TRUE(game.RunUntil([&] { return game.ShowsText("tuto1"); }, 1.2s));
+    tapped ? game.Tap(*game.FindLabel(refusal)) : game.Run(2.2s);
+    EXPECT_FALSE(game.Shows(refusal));
+    EXPECT_TRUE(game.ShowsText("tuto1"));
+    game.Run(8s);
+    EXPECT_TRUE(game.ShowsText("tuto1"));
+    game.Run(3s);
+    EXPECT_FALSE(game.Has(TAG_TOAST));
+  }
+}
+
 using Notices = InTheMainScene;
 
 TEST_F(Notices, HoldOffTheBoardAndPauseOnlyWhenAsked) {
@@ -145,7 +170,30 @@ TEST_F(Pausing, AReturnFromTheBackgroundResumesUnderAPopupThatStillCloses) {
   EXPECT_TRUE(IsPlayable());
 }
 
-// A service button clears the popup flag and leaves its popup up, so anything can pile on anything.
+TEST_F(Pausing, ClosingItOverAnotherPopupLeavesThatOneInCharge) {
+  game.TapButton(kSettingsButton);
+  Helper().pTopLayer->TouchPause();
+  game.TapButton("btn_close.png");
+  EXPECT_TRUE(game.Has(TAG_SETTING_POPUP));
+  EXPECT_FALSE(IsPlayable());
+  game.TapCaption("ok");
+  EXPECT_TRUE(IsPlayable());
+}
+
+TEST_F(Pausing, AfterAnAbsenceTheOneShowingIsTheOnlyOne) {
+  game.Back();
+  game.Leave(5s);
+  Helper().pTopLayer->TouchPause();
+  EXPECT_TRUE(game.ShowsText("gamefinsh"));
+  EXPECT_FALSE(game.ShowsText("gomain") || Engine::Get().IsPaused());
+  EXPECT_FALSE(IsPlayable());
+  game.Back();
+  EXPECT_FALSE(game.Has(TAG_PAUSE_POPUP));
+  EXPECT_TRUE(IsPlayable());
+}
+
+// A service button clears the popup flag and leaves its popup up; whatever is then tried on top,
+// the back key clears the lot.
 TEST_F(Pausing, TheBackKeyClearsAnyPileOfPopups) {
   const std::function<void()> openers[] = {
       [&] { Helper().SettingPopup(Scene()); },
@@ -254,6 +302,21 @@ TEST_F(SettingsPopup, ShowsTheGoogleAccountAndEachServiceButtonReachesItsService
        }) {
     game.TapCaption(caption);
     EXPECT_THAT(game.host.calls[method], SizeIs(1)) << method;
+  }
+}
+
+// The popup stays up after each of them, and keeps what lies below it silent until it is closed.
+TEST_F(SettingsPopup, AServiceButtonLeavesTheBoardAndTheOpenersBelowSilent) {
+  for (const char* service : {"achievement", "leaderboard", "save_cloud", "load_cloud"}) {
+    SCOPED_TRACE(service);
+    game.TapButton(kSettingsButton);
+    game.TapCaption(service);
+    EXPECT_FALSE(IsPlayable());
+    game.TapButton("Main_Shop_Btn.png");
+    EXPECT_FALSE(game.Has(TAG_SHOP_POPUP));
+    game.TapCaption("ok");
+    EXPECT_FALSE(game.Has(TAG_SETTING_POPUP));
+    EXPECT_TRUE(IsPlayable());
   }
 }
 

@@ -41,6 +41,22 @@ TEST_F(Video, EvolvesItsOwnMonster) {
   EXPECT_TRUE(Kind(2).bEvolution);
 }
 
+TEST_F(Video, AnEvolutionThatEndsUnderAnotherPopupIsShownOnceThatOneCloses) {
+  game.Start(Town().Opened(2).Level(2, 100));
+  StartVideoFor(POPUP_EVOLUTION);
+  game.TapRowButton(2, "Evolution_Btn.png");
+  game.AwaitPopup(POPUP_EVOLUTION);
+  game.EndVideo(true);
+  game.Run(3s);
+  EXPECT_EQ(game.Popup(), POPUP_EVOLUTION);
+  game.Back();
+  game.AwaitPopup(POPUP_EVOLUTION_DONE, 2s);
+  EXPECT_EQ(game.Scene().nPopupMonId, 1);
+  TapRight();
+  game.Run(3s);
+  EXPECT_EQ(game.Popup(), POPUP_NONE);
+}
+
 TEST_F(Video, TheWaveResultDoesNotComeBackWhileItsVideoIsOut) {
   game.Start(Town());
   StartVideoFor(POPUP_BATTLE_RESULT);

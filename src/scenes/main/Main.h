@@ -141,8 +141,10 @@ class Main : public Layer {
   // popup/: who opens it.
   void NewMonsterDoing(Node& picture, int monsterId);
   // Once a second: when nothing else is under way, offers again what was earned and never
-  // collected.
+  // collected, and the evolutions that another popup kept from being shown.
   void OfferOwedReward();
+  // Shows that the monster has evolved, at once or, with a popup in the way, in a later second.
+  void ShowEvolutionDone(int monsterId);
   void MonsterEvolution(const Node& sender);
   void SpeedUpBoost();
   void ShowFreeGemDevil();
@@ -222,6 +224,7 @@ class Main : public Layer {
   int nPopupMonId = 0;
   bool bPopBtnLock = false;  // Its buttons are still fading in.
   std::optional<PopupOffer> offerOnVideo;
+  std::vector<int> evolutionsUnshown;  // By monster number, the oldest first.
   int nRouletteSlot = 0;
   int nLoseCnt = 0;
   int nShareHintCnt = 0;

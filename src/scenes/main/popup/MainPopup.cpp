@@ -94,25 +94,25 @@ void AddActionButtons(Main& scene, Node& panel, const PopupKind& kind) {
   row.back().node->Run(After(0.5s, [&scene] { scene.EnablePopBtn(); }));
 }
 
-// Whether the popup's buttons answer yet; if so, acknowledges the press.
+// Whether the popup's buttons answer yet; if so, acknowledges the press. A press may still be
+// refused, and the popup stay.
 bool TakePress(Main& scene, std::string_view sound) {
   if (scene.bPopBtnLock) return false;
   Sound(sound);
-  scene.EnableListScroll(true);
   return true;
 }
 
 void RemovePopup(Main& scene) {
   scene.RemoveChild(TAG_MAIN_POPUP);
   Helper().bPopupShow = false;
+  scene.EnableListScroll(!scene.IsPopupUp());
 }
 
 }  // namespace
 
 PopupOffer Main::LastOffer() const { return OfferOf(*this, nPopupType, nPopupMonId); }
 
-// Closing a popup that lay over this one clears the shared flag, hence the second test.
-bool Main::IsPopupUp() const { return Helper().bPopupShow || Child(TAG_MAIN_POPUP); }
+bool Main::IsPopupUp() const { return Helper().IsPopupShowing() || Child(TAG_MAIN_POPUP); }
 
 void Main::ShowPopupForMain(POPUP_TYPE type, const MonsterItem* item) {
   const PopupKind& kind = KindOf(type);

@@ -42,7 +42,17 @@ void Main::OfferOwedReward() {
     nRouletteSlot = Progress().nRouletteWon;
     return ShowPopupForMain(POPUP_BONUS_RESULT);
   }
+  if (!evolutionsUnshown.empty()) {
+    const int monsterId = evolutionsUnshown.front();
+    evolutionsUnshown.erase(evolutionsUnshown.begin());
+    return ShowEvolutionDone(monsterId);
+  }
   if (const MonsterItem* item = FirstUnrewardedMonster()) ShowPopupForMain(POPUP_NEW_MONSTER, item);
+}
+
+void Main::ShowEvolutionDone(int monsterId) {
+  if (IsPopupUp()) return evolutionsUnshown.push_back(monsterId);
+  ShowPopupForMain(POPUP_EVOLUTION_DONE, Monsters().GetMonsterItem(monsterId));
 }
 
 void Main::MonsterEvolution(const Node& sender) {

@@ -58,7 +58,7 @@ void Evolve(const Payout& payout) {
   scene.RebuildBlock(item->nMonId);
   Node* ending = scene.pDungeonLayer ? scene.pDungeonLayer->Child(TAG_ENDING_BLOCK) : nullptr;
   if (ending && Monsters().bAllMonsterEvolution()) scene.MakeEndingBlock(*ending);
-  scene.ShowPopupForMain(POPUP_EVOLUTION_DONE, item);
+  scene.ShowEvolutionDone(item->nMonId);
 }
 
 // Puts the monster where the gift box is drawn.

@@ -30,7 +30,7 @@ void PressTab(Main& scene, ShopTab tab) {
 }  // namespace
 
 void Main::ShowItemNShopOpen() {
-  if (bBattleMode || Helper().bPopupShow) return;
+  if (bBattleMode || IsPopupUp()) return;
   TipOnce(Settings().bItemFirst, "tuto_item");
   EnableListScroll(false);
   Sound("popup.wav");
@@ -56,6 +56,7 @@ void Main::ShowItemNShopOpen() {
 
 void Main::ReopenShop(ShopTab tab) {
   nShopTab = tab;
+  RemoveChild(TAG_SHOP_POPUP);
   Helper().bPopupShow = false;
   ShowItemNShopOpen();
 }
