@@ -180,17 +180,20 @@ TEST_F(Popups, AnOfferStaysOpenWhenAGemOrTheVideoIsMissing) {
   EXPECT_THAT(game.host.calls["ShowVideoAd"], IsEmpty());
 }
 
+// Whether a drag on the list moves it.
+bool ListScrolls(Game& game) {
+  const Node& row = *game.Scene().Row(1);
+  const float before = Game::CentreOf(row).y;
+  const Vec2 start{Helper().rtScrollArea.Centre().x, Helper().rtScrollArea.Top() - 60};
+  game.Drag(start, start + Vec2{0, 60});
+  return Game::CentreOf(row).y > before + 1;
+}
+
 TEST_F(Popups, TheListStaysStillUnderAnOfferThatRefusedAPress) {
   game.Start(Town());
   game.host.answers["HasVideoAd"] = "0";
   Money().nCash = 7;
-  const auto listScrolls = [&] {
-    const Node& row = *game.Scene().Row(1);
-    const float before = Game::CentreOf(row).y;
-    const Vec2 start{Helper().rtScrollArea.Centre().x, Helper().rtScrollArea.Top() - 60};
-    game.Drag(start, start + Vec2{0, 60});
-    return Game::CentreOf(row).y > before + 1;
-  };
+  const auto listScrolls = [&] { return ListScrolls(game); };
   Open(POPUP_EVOLUTION);
   for (const auto& press : {std::function<void()>{[&] { TapVideo(); }}, {[&] { TapRight(); }}}) {
     press();
@@ -200,6 +203,18 @@ TEST_F(Popups, TheListStaysStillUnderAnOfferThatRefusedAPress) {
   }
   game.Back();
   EXPECT_TRUE(listScrolls());
+}
+
+TEST_F(Popups, TheListScrollsAgainOnceTheLastOfTwoCloses) {
+  game.Start(Town().Wave(2));
+  Open(POPUP_SPEED_BOOST);
+  // The share event's notice opens over the offer, and the offer is closed under it.
+  game.TapButton("Event_Candy.png");
+  game.TapButton("Close_btn.png");
+  ASSERT_EQ(game.Popup(), POPUP_NONE);
+  EXPECT_FALSE(ListScrolls(game));
+  game.Back();
+  EXPECT_TRUE(ListScrolls(game));
 }
 
 TEST_F(Popups, NothingAnswersWhileTheButtonsFadeIn) {

@@ -72,6 +72,8 @@ void Main::Init() {
   GameApp::SaveDataAll();
   AdManager::getInstance().ShowBannerAd(1);
   Run(EveryStep([this] { BattleStep(); }));
+  // Popups close by many paths, some under another popup: the list follows what is on the screen.
+  Run(EveryStep([this] { EnableListScroll(!IsBusy()); }));
   Run(Every(1s, [this] { CheckBtnEnable(); }));
   Run(After(1s, [this] { CheckDelay(); }));
   SpeedUpReal();
