@@ -61,16 +61,14 @@ void Dialog::Init() {
   addButton(content_.confirm, false, middle + offset, [this] { Confirm(); });
 }
 
-void Dialog::Dismiss() {
-  const auto onDismissed = std::move(content_.onDismissed);
-  Remove();
-  if (onDismissed) onDismissed();
-}
+void Dialog::Dismiss() { CloseWith(content_.onDismissed); }
 
-void Dialog::Confirm() {
-  const auto onConfirmed = std::move(content_.onConfirmed);
+void Dialog::Confirm() { CloseWith(content_.onConfirmed); }
+
+void Dialog::CloseWith(std::function<void()>& answer) {
+  const auto given = std::move(answer);
   Remove();
-  if (onConfirmed) onConfirmed();
+  if (given) given();
 }
 
 bool Dialog::OnBackKey() {

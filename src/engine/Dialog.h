@@ -41,6 +41,9 @@ class Dialog : public Layer {
   bool OnBackKey() override;
 
  private:
+  // Removes the dialog, then gives the answer.
+  void CloseWith(std::function<void()>& answer);
+
   Content content_;
 };
 

@@ -32,7 +32,7 @@ copy_font(NotoSans-Bold noto fonts-noto-core)
 set(source_dir ${PROJECT_SOURCE_DIR}/assets)
 # The texts, and the pages that the desktop opens in the browser in place of web pages.
 file(GLOB texts CONFIGURE_DEPENDS RELATIVE ${source_dir} ${source_dir}/text/*.json
-     ${source_dir}/pages/*/*.html)
+     ${source_dir}/pages/*.css ${source_dir}/pages/*/*.html)
 foreach(text IN LISTS texts)
   copy_asset(${source_dir}/${text} ${text})
 endforeach()
