@@ -72,7 +72,11 @@ Sprite& Intro::OpenConsent(std::string_view sound) {
   Sound(sound);
   ShowTitleScreen();
   Helper().bPopupShow = true;
-  return Add(Picture("GDPR_P.png"), {.at = Middle(), .z = Z_NOTIFY_POPUP, .tag = TAG_NOTIFY_POPUP});
+  auto& panel =
+      Add(Picture("GDPR_P.png"), {.at = Middle(), .z = Z_NOTIFY_POPUP, .tag = TAG_NOTIFY_POPUP});
+  // Only an answer closes it.
+  panel.MakeModal();
+  return panel;
 }
 
 void Intro::CloseConsent() {

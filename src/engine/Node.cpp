@@ -63,14 +63,28 @@ void Node::Enter(Stage& stage) {
   for (const auto& child : children_) child->Enter(stage);
   stage_ = &stage;
   if (!actions_.empty()) stage.Enlist(*this);
+  if (modal_) stage.modals_.push_back(this);
   OnEnter();
 }
 
 void Node::Leave() {
   OnLeave();
   stage_->Dismiss(*this);
+  if (modal_) std::erase(stage_->modals_, this);
   stage_ = nullptr;
   for (const auto& child : children_) child->Leave();
+}
+
+void Node::MakeModal(std::function<void()> onBackKey) {
+  if (!modal_ && stage_) stage_->modals_.push_back(this);
+  modal_ = std::make_unique<Modal>(std::move(onBackKey));
+}
+
+bool Node::Holds(const Node& node) const {
+  for (const Node* inside = &node; inside; inside = inside->parent_) {
+    if (inside == this) return true;
+  }
+  return false;
 }
 
 void Node::StopSubtree() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -130,6 +131,15 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual bool OnWheel(Vec2 /*screenPoint*/, float /*notches*/) { return false; }
   virtual bool OnBackKey() { return false; }
 
+  // A modal node owns input while it is shown on the stage, if no other modal node is drawn in
+  // front of it: touches, the wheel and the back key reach it and its subtree alone, and it takes
+  // whatever they leave. A touch that something else holds is cancelled. `onBackKey` is what the
+  // back key does when nothing inside takes it; without one the key does nothing.
+  void MakeModal(std::function<void()> onBackKey = {});
+  bool IsModal() const { return modal_ != nullptr; }
+  // Whether it is this node or lies within it.
+  bool Holds(const Node& node) const;
+
   // Draws the node and its subtree.
   void Visit(Renderer& renderer, const DrawState& inherited) const;
 
@@ -154,7 +164,12 @@ class Node : public std::enable_shared_from_this<Node> {
   // Answers whether any action is left.
   bool AdvanceActions(Seconds step);
 
+  struct Modal {
+    std::function<void()> onBackKey;
+  };
+
   std::vector<std::unique_ptr<Playback>> actions_;
+  std::unique_ptr<Modal> modal_;
   std::size_t dueActions_ = 0;  // How many of them were there when this step began.
   std::vector<std::shared_ptr<Node>> children_;
   Node* parent_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -10,6 +11,29 @@ void CollectFrontToBack(Node& node, std::vector<Node*>& nodes) {
   if (!node.IsVisible()) return;
   for (const auto& child : node.Children() | std::views::reverse) CollectFrontToBack(*child, nodes);
   nodes.push_back(&node);
+}
+
+// The node and its ancestors, the root first.
+std::vector<const Node*> LineOf(const Node& node) {
+  std::vector<const Node*> line;
+  for (const Node* step = &node; step; step = step->Parent()) line.push_back(step);
+  std::ranges::reverse(line);
+  return line;
+}
+
+// Whether `a` is drawn after `b`, so in front of it. A node is drawn after its ancestors, and
+// children in the order of their parent's list.
+bool DrawnAfter(const Node& a, const Node& b) {
+  const auto lineA = LineOf(a);
+  const auto lineB = LineOf(b);
+  const auto [endA, endB] = std::ranges::mismatch(lineA, lineB);
+  if (endA == lineA.end() || endB == lineB.end()) return endB == lineB.end() && endA != lineA.end();
+  if (endA == lineA.begin()) return false;  // Two trees.
+  const auto& siblings = (*endA)->Parent()->Children();
+  const auto place = [&](const Node* child) {
+    return std::ranges::find(siblings, child, &std::shared_ptr<Node>::get);
+  };
+  return place(*endA) > place(*endB);
 }
 
 }  // namespace
@@ -75,14 +99,39 @@ void Stage::Step(Seconds step) {
   }
 }
 
-bool Stage::Offer(const std::function<bool(Node&)>& takes) {
+Node* Stage::ModalInCharge() const {
+  Node* inCharge = nullptr;
+  for (Node* modal : modals_) {
+    if (modal->IsShown() && (!inCharge || DrawnAfter(*modal, *inCharge))) inCharge = modal;
+  }
+  return inCharge;
+}
+
+bool Stage::Offer(const std::function<bool(Node&)>& takes,
+                  const std::function<void(Node&)>& leftToModal) {
   const Dispatch dispatch(*this);
+  Node* modal = ModalInCharge();
+  Node* top = modal ? modal : root_.get();
   std::vector<Node*> nodes;
-  if (root_) CollectFrontToBack(*root_, nodes);
+  if (top) CollectFrontToBack(*top, nodes);
   for (Node* node : nodes) {
     if (node->IsOnStage() && takes(*node)) return true;
   }
-  return false;
+  if (!modal) return false;
+  if (leftToModal && modal->IsOnStage()) leftToModal(*modal);
+  return true;
+}
+
+void Stage::LetGoOutsideModal() {
+  const Node* modal = ModalInCharge();
+  if (!modal) return;
+  std::vector<NodeRef<Node>> shutOut;
+  std::erase_if(touchHolders_, [&](const NodeRef<Node>& holder) {
+    const bool outside = holder && !modal->Holds(*holder);
+    if (outside) shutOut.push_back(holder);
+    return outside;
+  });
+  TellHolders(std::move(shutOut), &Node::OnTouchCancelled);
 }
 
 void Stage::TellHolders(std::vector<NodeRef<Node>> holders, void (Node::*event)(const Touch&)) {
@@ -104,11 +153,13 @@ bool Stage::BeginTouch(Vec2 point) {
 
 void Stage::MoveTouch(Vec2 point) {
   touch_.location = point;
+  LetGoOutsideModal();
   TellHolders(touchHolders_, &Node::OnTouchMoved);
 }
 
 void Stage::EndTouch(Vec2 point) {
   if (point != touch_.location) MoveTouch(point);
+  LetGoOutsideModal();
   TellHolders(std::exchange(touchHolders_, {}), &Node::OnTouchEnded);
 }
 
@@ -121,7 +172,11 @@ bool Stage::TurnWheel(Vec2 point, float notches) {
 }
 
 bool Stage::PressBackKey() {
-  return Offer([](Node& node) { return node.OnBackKey(); });
+  return Offer([](Node& node) { return node.OnBackKey(); },
+               [](Node& modal) {
+                 // A copy: the call may replace it.
+                 if (const auto back = modal.modal_->onBackKey) back();
+               });
 }
 
 }  // namespace engine

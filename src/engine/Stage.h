@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Brings one tree of nodes to life: advances its actions and hands it input, front to back.
+// Brings one tree of nodes to life: advances its actions and hands it input, front to back. While
+// a modal node is shown, the one in front owns the input (see `Node::MakeModal`).
 class Stage {
  public:
   Stage() = default;
@@ -31,6 +32,9 @@ class Stage {
   bool TurnWheel(Vec2 point, float notches);
   bool PressBackKey();
 
+  // The modal node that owns input now, or null.
+  Node* ModalInCharge() const;
+
  private:
   friend class Node;
   class Dispatch;
@@ -41,12 +45,17 @@ class Stage {
   void RollCall();
   // Keeps a removed node in memory until the running dispatch is over.
   void Retire(std::shared_ptr<Node> node);
-  // Offers an event to the visible nodes, front to back, until one takes it.
-  bool Offer(const std::function<bool(Node&)>& takes);
+  // Offers an event to the visible nodes, front to back, until one takes it. Under a modal node
+  // only its subtree is asked, and the modal takes the event when none of them does.
+  bool Offer(const std::function<bool(Node&)>& takes,
+             const std::function<void(Node&)>& leftToModal = {});
   void TellHolders(std::vector<NodeRef<Node>> holders, void (Node::*event)(const Touch&));
+  // Cancels the touch for those of its holders that a modal node, shown since it began, shuts out.
+  void LetGoOutsideModal();
 
   std::shared_ptr<Node> root_;
   std::vector<Node*> acting_;  // Nodes with actions; null where one has left since the last step.
+  std::vector<Node*> modals_;  // Those on the stage, in the order in which they came.
   std::vector<std::shared_ptr<Node>> retired_;
   std::vector<NodeRef<Node>> touchHolders_;
   Touch touch_;

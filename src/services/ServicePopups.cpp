@@ -61,7 +61,8 @@ void AddServiceButtons(Menu& menu, const ServicePopup& popup) {
 void Open(GameHelper& helper, Node* parent, const ServicePopup& popup) {
   if (!parent || helper.IsPopupShowing()) return;
   helper.pPopupParent = parent;
-  auto& cover = AddCover(*parent, TAG_GOOGLE_POPUP, Z_GOOGLE_POPUP);
+  auto& cover =
+      AddCover(*parent, TAG_GOOGLE_POPUP, Z_GOOGLE_POPUP, [] { Helper().GoogleGameClose(); });
   auto& panel =
       cover.Add(Picture("popup_setting.png"), {.at = {Engine::Get().VisibleSize().width / 2, 265},
                                                .anchor = kBottomCentre,

@@ -53,6 +53,7 @@ void QuestManager::ShowQuestAchieveList(Node* parent) {
   parent->RemoveChild(TAG_ACHIEVE_POPUP);
   auto& cover = CentreIn(*parent, Picture("Black_blank_bg.png"), {}, Z_NOTIFY_POPUP);
   cover.SetTag(TAG_ACHIEVE_POPUP);
+  cover.MakeModal([this] { CloseQuestAchieveList(); });
   auto& panel = CentreIn(cover, Picture("QuestBg.png"));
   CentreAcross(panel, TextLabel(Text("achievement", "Achievement"), {Scaled(22)}), 301);
   AddMenu(panel).Add(PictureButton("Popup_X.png", [this] { CloseQuestAchieveList(); }),

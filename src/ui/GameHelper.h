@@ -19,9 +19,11 @@ class TopLayer;
 // What the scenes and the services share: the player's settings, which popup is open, the running
 // main scene, and the popups, toasts and online operations that any of them may use.
 //
-// A popup's cover takes no touches. What lies below is held off while `IsPopupShowing`: openers set
-// `bPopupShow` and closers clear it, but a popup counts for as long as its cover is on the screen,
-// whichever closer ran last. A refused popup is dropped, never queued.
+// A popup's cover is modal: while it is the one in front, touches, the wheel and the back key reach
+// that popup alone, whatever the flags say, and the back key closes it. Openers set `bPopupShow`
+// and closers clear it; an opener refuses while `IsPopupShowing`, for which a popup counts for as
+// long as its cover is on the screen, whichever closer ran last. A refused popup is dropped, never
+// queued.
 class GameHelper {
  public:
   static GameHelper& getInstance();
@@ -43,8 +45,8 @@ class GameHelper {
   Node* MainScene() const;
 
   // Toasts. They take no part in the popup flags. Each one ends, or is tapped away, by itself
-  // alone; the closers remove the oldest toast of their tag from the main scene and from
-  // `pPopupParent`.
+  // alone; a closer removes one toast of its tag, the oldest, from the main scene or else from
+  // `pPopupParent`. A toast with a cover holds off what lies below it as a popup does.
   void ToastPopup(Node* parent, const std::string& text, Seconds hold, bool clearCover);
   void TutoToastPopup(Node& parent, const std::string& text, Seconds hold, float y);
   void ToastClose();

@@ -17,7 +17,7 @@ Menu* OpenNotice(Node* parent, const std::string& text, float fontSize, bool pau
   helper.pPopupParent = parent;
   helper.bMsgPopupShow = helper.bPopupShow = true;
   if (pause) Engine::Get().Pause();
-  return &AddNoticeFrame(*parent, Z_NOTIFY_POPUP, text, fontSize);
+  return &AddNoticeFrame(*parent, Z_NOTIFY_POPUP, text, fontSize, [] { Helper().ClosePopup(); });
 }
 
 void CloseNudge() {

@@ -28,8 +28,8 @@ void GameHelper::PausePopup(Node* parent, bool finish) {
   }
   pPopupParent = parent;
   const std::string title = finish ? Text("gamefinsh", "Finish") : Text("pause", "Pause");
-  auto& menu =
-      AddMenu(AddTitledPanel(AddCover(*parent, TAG_PAUSE_POPUP, Z_PAUSE_POPUP), title, 30));
+  auto& cover = AddCover(*parent, TAG_PAUSE_POPUP, Z_PAUSE_POPUP, [this] { PauseRight(); });
+  auto& menu = AddMenu(AddTitledPanel(cover, title, 30));
 
   const auto leave = CaptionedButton("btn_main.png", finish ? title : Text("gomain", "Main"),
                                      [this](Button& sender) { PauseLeft(sender); });

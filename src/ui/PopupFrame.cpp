@@ -7,9 +7,12 @@
 
 namespace grim {
 
-Sprite& AddCover(Node& parent, int tag, int z) {
+Sprite& AddCover(Node& parent, int tag, int z, Closer onBackKey) {
   parent.RemoveChild(tag);
-  return parent.Add(Picture("Black_blank_bg.png"), {.anchor = kLowerLeft, .z = z, .tag = tag});
+  auto& cover =
+      parent.Add(Picture("Black_blank_bg.png"), {.anchor = kLowerLeft, .z = z, .tag = tag});
+  cover.MakeModal(std::move(onBackKey));
+  return cover;
 }
 
 Sprite& AddPanel(Node& cover, std::string_view file, float lift) {
@@ -24,8 +27,10 @@ Sprite& AddTitledPanel(Node& cover, const std::string& title, float fontSize) {
   return panel;
 }
 
-Menu& AddNoticeFrame(Node& parent, int z, const std::string& message, float fontSize) {
-  auto& panel = AddTitledPanel(AddCover(parent, TAG_NOTIFY_POPUP, z), Text("notify"), 28);
+Menu& AddNoticeFrame(Node& parent, int z, const std::string& message, float fontSize,
+                     Closer onBackKey) {
+  auto& panel = AddTitledPanel(AddCover(parent, TAG_NOTIFY_POPUP, z, std::move(onBackKey)),
+                               Text("notify"), 28);
   CentreAcross(panel, TextLabel(message, Boxed(Scaled(fontSize), {350, 115})), 95);
   return AddMenu(panel);
 }

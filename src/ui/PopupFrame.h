@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,15 +11,20 @@
 // The pieces that the shared popups repeat. They leave the popup flags to their caller.
 namespace grim {
 
-// Dims the screen. The cover replaces the parent's child with that tag, and takes no touches.
-Sprite& AddCover(Node& parent, int tag, int z);
+// Whatever closes a popup: its own close button's handler, which the back key presses too.
+using Closer = std::function<void()>;
+
+// Dims the screen. The cover replaces the parent's child with that tag. It is modal: while it is
+// the popup in front, nothing outside it answers, and the back key calls `onBackKey`.
+Sprite& AddCover(Node& parent, int tag, int z, Closer onBackKey);
 // A panel in the middle of the screen, `lift` points higher.
 Sprite& AddPanel(Node& cover, std::string_view file, float lift = 0);
 // The small panel of notices, choices and the pause popup, with its title. It has the cover's tag.
 Sprite& AddTitledPanel(Node& cover, const std::string& title, float fontSize);
 
 // Builds a whole notice but for its buttons, and answers the menu that is to hold them.
-Menu& AddNoticeFrame(Node& parent, int z, const std::string& message, float fontSize);
+Menu& AddNoticeFrame(Node& parent, int z, const std::string& message, float fontSize,
+                     Closer onBackKey);
 // The places of a notice's buttons, in a menu that lies over its panel.
 void PlaceAtFoot(Menu& menu, std::shared_ptr<Button> button);
 void PlaceInCorner(Menu& menu, std::shared_ptr<Button> button);

@@ -32,8 +32,8 @@ void GameHelper::SettingPopup(Node* parent) {
   if (!parent || IsPopupShowing()) return;
   if (!pGameHelperData->bIdFix) GetUserIdFromOS();
   pPopupParent = parent;
-  auto& panel = AddPanel(AddCover(*parent, TAG_SETTING_POPUP, Z_SETTING_POPUP), "popup_setting.png",
-                         Ads().Ad_Show_Ok ? -20 : 40);
+  auto& cover = AddCover(*parent, TAG_SETTING_POPUP, Z_SETTING_POPUP, [this] { SettingClose(); });
+  auto& panel = AddPanel(cover, "popup_setting.png", Ads().Ad_Show_Ok ? -20 : 40);
   CentreAcross(panel, TextLabel(Text("setting", "Setting"), {Scaled(30)}), 507);
   CentreAcross(panel, TextLabel("ID < " + GetUserId() + " >", {Scaled(20)}), 454);
   CentreAcross(panel, TextLabel(Text("data_guide"), Boxed(Scaled(14), {350, 60})), 97);

@@ -14,10 +14,13 @@ constexpr Size kTextBox{480, 100};
 constexpr Seconds kFade = 0.3s;
 constexpr int kPanelOrder = 10000;
 
+// Like a popup's, the cover owns input while it is up; the back key takes this toast alone.
 Sprite& AddToastCover(Node& parent, std::string_view file, int tag, int z) {
   parent.RemoveChild(tag);
   const Vec2 middle = Engine::Get().VisibleSize().At(kCentre);
-  return parent.Add(Picture(file), {.at = middle, .z = z, .tag = tag});
+  auto& cover = parent.Add(Picture(file), {.at = middle, .z = z, .tag = tag});
+  cover.MakeModal([&cover] { cover.Remove(); });
+  return cover;
 }
 
 Sprite& AddToastPanel(Node& cover, float lift) {
@@ -33,9 +36,11 @@ void ShowBriefly(Node& panel, Seconds hold, Seconds fade, Node& toast) {
   panel.Run(Sequence(Wait(fade + hold), FadeOut(fade), Call([&toast] { toast.Remove(); })));
 }
 
+// One toast of the tag, the oldest: on the main scene, or else where the last popup was opened.
 void RemoveToast(int tag) {
-  if (Node* scene = Helper().MainScene()) scene->RemoveChild(tag);
-  Helper().RemoveFromPopupParent(tag);
+  for (Node* parent : {Helper().MainScene(), static_cast<Node*>(Helper().pPopupParent)}) {
+    if (parent && parent->Child(tag)) return parent->RemoveChild(tag);
+  }
 }
 
 }  // namespace

@@ -98,7 +98,6 @@ void TopLayer::Update_Money() {
 }
 
 void TopLayer::TouchSetting() {
-  if (Helper().IsPopupShowing()) return;
   Click();
   Node* scene = Helper().MainScene();
   Helper().SettingPopup(scene ? scene : Parent());

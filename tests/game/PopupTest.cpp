@@ -208,9 +208,10 @@ TEST_F(Popups, TheListStaysStillUnderAnOfferThatRefusedAPress) {
 TEST_F(Popups, TheListScrollsAgainOnceTheLastOfTwoCloses) {
   game.Start(Town().Wave(2));
   Open(POPUP_SPEED_BOOST);
-  // The share event's notice opens over the offer, and the offer is closed under it.
+  // The share event's notice opens over the offer. No tap reaches the offer now, but whatever
+  // closes it first must leave the notice in charge.
   game.TapButton("Event_Candy.png");
-  game.TapButton("Close_btn.png");
+  game.Scene().ClosePopupForMain();
   ASSERT_EQ(game.Popup(), POPUP_NONE);
   EXPECT_FALSE(ListScrolls(game));
   game.Back();

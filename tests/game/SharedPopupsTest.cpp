@@ -171,12 +171,14 @@ TEST_F(Pausing, AReturnFromTheBackgroundResumesUnderAPopupThatStillCloses) {
 }
 
 TEST_F(Pausing, ClosingItOverAnotherPopupLeavesThatOneInCharge) {
-  game.TapButton(kSettingsButton);
+  game.TapButton("Main_Speed_Btn.png");
+  game.AwaitPopup(POPUP_SPEED_BOOST);
   Helper().pTopLayer->TouchPause();
   game.TapButton("btn_close.png");
-  EXPECT_TRUE(game.Has(TAG_SETTING_POPUP));
+  EXPECT_EQ(game.Popup(), POPUP_SPEED_BOOST);
   EXPECT_FALSE(IsPlayable());
-  game.TapCaption("ok");
+  game.Back();
+  EXPECT_EQ(game.Popup(), POPUP_NONE);
   EXPECT_TRUE(IsPlayable());
 }
 
@@ -330,16 +332,23 @@ TEST_F(HeadsUp, ShowsEachBalanceInItsBar) {
   EXPECT_FALSE(game.FindButton("btn_pause.png"));
 }
 
-TEST_F(HeadsUp, OverAPopupSharingWorksAndSettingsDoNot) {
-  game.Start();
+// Its buttons lie in front of every popup, and still belong below them.
+TEST_F(HeadsUp, AnswersInABattleButNotUnderAPopup) {
+  game.Start(Save().Place(1, 1).Gems(1));
   game.Back();
-  game.TapButton(kSettingsButton);
+  for (const char* button : {kSettingsButton, "btn_share_aos.png"}) game.TapButton(button);
   EXPECT_FALSE(game.Has(TAG_SETTING_POPUP));
+  EXPECT_THAT(game.host.calls["ShareSNS"], IsEmpty());
   EXPECT_THAT(game.Heard(), IsEmpty());
+  game.Back();
 
+  game.TapButton("Main_Battle_Btn.png");
+  ASSERT_TRUE(game.Has(TAG_BATTLE_PANEL));
   game.TapButton("btn_share_aos.png");
   const std::string text = game.host.texts["post_desc"] + " #Grimbleton " + URL_DOWNLOAD;
   EXPECT_THAT(game.host.calls["ShareSNS"], ElementsAre(ElementsAre(text, "screenshot.png")));
+  game.TapButton(kSettingsButton);
+  EXPECT_TRUE(game.Has(TAG_SETTING_POPUP));
 }
 
 }  // namespace

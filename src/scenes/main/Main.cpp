@@ -11,7 +11,6 @@
 #include "ui/GameHelper.h"
 #include "ui/Layout.h"
 #include "ui/Motions.h"
-#include "ui/ScrollLayer.h"
 #include "ui/TopLayer.h"
 #include "ui/Widgets.h"
 
@@ -72,8 +71,6 @@ void Main::Init() {
   GameApp::SaveDataAll();
   AdManager::getInstance().ShowBannerAd(1);
   Run(EveryStep([this] { BattleStep(); }));
-  // Popups close by many paths, some under another popup: the list follows what is on the screen.
-  Run(EveryStep([this] { EnableListScroll(!IsBusy()); }));
   Run(Every(1s, [this] { CheckBtnEnable(); }));
   Run(After(1s, [this] { CheckDelay(); }));
   SpeedUpReal();
@@ -99,32 +96,12 @@ void Main::DestroySprite(Node& sprite) { RemoveFromParent(sprite); }
 
 void Main::DestroyLabel(Node& label) { RemoveFromParent(label); }
 
-void Main::EnableListScroll(bool enable) {
-  if (auto* list = Child<ScrollLayer>(TAG_SCROLL_LAYER)) {
-    enable ? list->EnableScroll() : list->DisableScroll();
-  }
-}
-
+// A popup that is up takes the key before the scene hears of it, and closes.
 bool Main::OnBackKey() {
-  GameHelper& helper = Helper();
-  const auto showing = [this](int tag) { return GameHelper::CheckTagShowing(this, tag); };
-  if (showing(TAG_TOAST)) {
-    helper.ToastClose();
-  } else if (showing(TAG_NOTIFY_POPUP)) {
-    helper.ClosePopup();
-  } else if (showing(TAG_MAIN_POPUP)) {
-    ClosePopupForMain();
-  } else if (showing(TAG_GOOGLE_POPUP)) {
-    helper.GoogleGameClose();
-  } else if (showing(TAG_SETTING_POPUP)) {
-    helper.SettingClose();
-  } else if (showing(TAG_SHOP_POPUP)) {
-    CloseShop();
-  } else if (showing(TAG_PAUSE_POPUP)) {
-    RemoveChild(TAG_PAUSE_POPUP);
-    helper.PauseRight();
+  if (GameHelper::CheckTagShowing(this, TAG_TOAST)) {
+    Helper().ToastClose();
   } else {
-    helper.PausePopup(this, true);
+    Helper().PausePopup(this, true);
   }
   return true;
 }

@@ -35,10 +35,10 @@ class Main : public Layer {
   void RestartPlasma();
   void CheckBtnEnable();
   void CheckDelay();
+  // With no popup up: closes a lesson's toast, or offers to leave the game.
   bool OnBackKey() override;
-  // Whether the board's and the list's buttons must stay silent: a popup or a battle is up.
+  // Whether a popup or a battle is up, so that nothing may open on its own.
   bool IsBusy() const;
-  void EnableListScroll(bool enable);
   // The ends of animations, for `CallOn`: each takes its node off its parent and stops its actions.
   static void RemoveFromParent(Node& node);
   static void DestroySprite(Node& sprite);

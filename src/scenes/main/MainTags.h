@@ -9,7 +9,8 @@ namespace grim {
 inline constexpr int TAG_SOCKS_BTN = 93;
 inline constexpr int TAG_BATTLE_PANEL = 309;
 inline constexpr int TAG_BATTLE_TITLE = 314;
-inline constexpr int TAG_PLACE = 20000;  // Plus the place's id; on the battle panel too.
+inline constexpr int TAG_BATTLE_SHIELD = 317;  // Holds off what lies under the battle.
+inline constexpr int TAG_PLACE = 20000;        // Plus the place's id; on the battle panel too.
 
 // Tutorial hints, on the scene or wherever they point.
 inline constexpr int TAG_TUTO_CIRCLE = 338;

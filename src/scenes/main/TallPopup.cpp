@@ -8,9 +8,10 @@
 
 namespace grim {
 
-Node& TallPopup::Open(Main& scene) const {
+Node& TallPopup::Open(Main& scene, Closer onBackKey) const {
   auto& cover =
       scene.Add(Picture("Popup_Black_Bg.png"), {.anchor = kLowerLeft, .z = z, .tag = tag});
+  cover.MakeModal(std::move(onBackKey));
   const float y = std::trunc(scene.nBottomGap / 2) + panelY + OnTallScreen(63);
   return cover.Add(Picture(panelFile), {.at = {0, y}, .anchor = kLowerLeft, .z = 3000, .tag = tag});
 }

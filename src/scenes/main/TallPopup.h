@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "scenes/main/Main.h"
+#include "ui/PopupFrame.h"
 
 // The frame that the main popup and the shop share: a dark cover with a tall panel on it, both
 // under one tag.
@@ -17,8 +18,8 @@ struct TallPopup {
   float titleY;
   Vec2 closeInset;  // From the panel's lower right corner, beyond the button's own width.
 
-  // Adds the cover and answers its panel.
-  Node& Open(Main& scene) const;
+  // Adds the cover, which is modal as a shared popup's is, and answers its panel.
+  Node& Open(Main& scene, Closer onBackKey) const;
   // Null while the popup is closed.
   Node* Panel(const Main& scene) const;
   void AddTitle(Node& panel, const std::string& title) const;

@@ -11,6 +11,7 @@
 #include "data/Rewards.h"
 #include "data/Tutorial.h"
 #include "data/Waves.h"
+#include "engine/Shield.h"
 #include "scenes/main/Main.h"
 #include "scenes/main/MonsterPictures.h"
 #include "scenes/main/Notices.h"
@@ -186,7 +187,6 @@ void RemoveUnits(Main& scene) {
 }  // namespace
 
 void Main::StartBattle() {
-  if (IsPopupUp()) return;
   if (Monsters().GetMonsterCntOnPlace(false) < 1) return Refuse("not_cave");
   if (bBattleMode) return;
   // The wave that was won last is collected first.
@@ -195,8 +195,9 @@ void Main::StartBattle() {
 
   Click();
   if (TutorialStep() == TUTO_BATTLE) ClearHints();
-  EnableListScroll(false);
   CancelDrag();
+  // The heads-up layer lies in front of it and still answers.
+  Add(Make<Shield>(), {.z = Z_BATTLE, .tag = TAG_BATTLE_SHIELD});
   bBattleMode = true;
   bBattleWin = false;
   MakeBackdrop(*this);
@@ -207,7 +208,7 @@ void Main::StartBattle() {
 void Main::CloseBattle() {
   if (!bBattleMode) return;
   Click();
-  EnableListScroll(true);
+  RemoveChild(TAG_BATTLE_SHIELD);
   bBattleMode = false;
   if (bBattleStart) {
     bBattleStart = false;

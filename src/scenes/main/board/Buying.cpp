@@ -68,7 +68,6 @@ void TeachAfterBuying(Main& scene, const Rect& button, const Rect& place) {
 
 // What both ways of buying begin with. Answers the place to buy onto, or null after a refusal.
 PlaceItem* BeginPurchase(Main& scene) {
-  if (scene.IsBusy()) return nullptr;
   Monsters().PrintPlaceList();
   PlaceItem* place = Monsters().GetBlankPlaceId();
   if (Monsters().MaxMonsterPlaceOnit() || !place || !scene.PlaceSprite(place->nPlaceId)) {

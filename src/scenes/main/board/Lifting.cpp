@@ -59,8 +59,9 @@ void Lift(Main& scene, const PlaceItem& place, Node& sprite, const MonsterItem& 
 
 }  // namespace
 
+// Popups and the battle panel hold off every touch before it gets here.
 Claim Main::OnTouchBegan(const Touch& touch) {
-  if (IsBusy() || bDragging || bShopOpen) return Claim::kNone;
+  if (bDragging) return Claim::kNone;
   for (int id = 1; Node* sprite = PlaceSprite(id); ++id) {
     PlaceItem& place = *Monsters().GetPlaceItem(id);
     const MonsterItem* item = Monsters().GetMonsterItem(place.nMonId);

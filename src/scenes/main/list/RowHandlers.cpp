@@ -39,7 +39,6 @@ void FollowUpOpening(Main& scene, int monsterId) {
 }
 
 void FollowPromotion(Main& scene, bool& followed, int monsterId) {
-  if (scene.IsBusy()) return;
   Sound("merge.wav");
   followed = true;
   scene.RefreshBlock(monsterId);
@@ -50,7 +49,7 @@ void FollowPromotion(Main& scene, bool& followed, int monsterId) {
 
 void Main::MonsterStart(const Node& sender) {
   MonsterItem* item = Monsters().GetMonsterItem(sender.Tag());
-  if (IsBusy() || !item) return;
+  if (!item) return;
   const int price = OpenPrice(item->nMonId);
   if (Money().nDevil < price) return Refuse("need_devil");
 
@@ -68,7 +67,7 @@ void Main::MonsterStart(const Node& sender) {
 
 void Main::MonsterLevelUp(const Node& sender) {
   MonsterItem* item = Monsters().GetMonsterItem(sender.Tag());
-  if (IsBusy() || !item) return;
+  if (!item) return;
   Click();
   if (!BuyLevels(*this, *item, 1, LevelUpCost(*item))) return;
   RedrawBlock(item->nMonId, true, CanPayTenLevels(*item) || TutorialStep() == TUTO_MAX_UP);
@@ -76,7 +75,7 @@ void Main::MonsterLevelUp(const Node& sender) {
 
 void Main::MonsterLevelUpMax(const Node& sender) {
   MonsterItem* item = Monsters().GetMonsterItem(sender.Tag() - MAX_UP_TAG_OFFSET);
-  if (IsBusy() || !item) return;
+  if (!item) return;
   Sound("merge.wav");
   const int levels = Monsters().GetLevelAvaliable(*item);
   if (!BuyLevels(*this, *item, levels, Monsters().GetNeedPriceLevelUp(levels, *item))) return;

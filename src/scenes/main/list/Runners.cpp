@@ -84,7 +84,7 @@ void Main::CrashAni(Node& content, const MonsterItem& item) {
 
 void Main::MonsterBoostUp(const Node& sender) {
   Node* content = ContentOf(*this, sender.Tag());
-  if (IsBusy() || !content) return;
+  if (!content) return;
   MonsterItem& item = *Monsters().GetMonsterItem(sender.Tag());
   if (!item.bSpeedBoost && TutorialStep() == TUTO_BOOST_TAP) Settings().tuto_num = TUTO_END;
   Boost(*content, item, RunnerSpeeds::kGainPerTap);

@@ -105,7 +105,6 @@ bool TakePress(Main& scene, std::string_view sound) {
 void RemovePopup(Main& scene) {
   scene.RemoveChild(TAG_MAIN_POPUP);
   Helper().bPopupShow = false;
-  scene.EnableListScroll(!scene.IsPopupUp());
 }
 
 }  // namespace
@@ -119,14 +118,13 @@ void Main::ShowPopupForMain(POPUP_TYPE type, const MonsterItem* item) {
   if (IsPopupUp() || (kind.aboutMonster && !item)) return;
   if (offerOnVideo == OfferOf(*this, type, item ? item->nMonId : 0)) return;
 
-  EnableListScroll(false);
   nPopupType = type;
   if (item) nPopupMonId = item->nMonId;
   bPopBtnLock = true;
   Helper().bPopupShow = true;
   if (type == POPUP_BATTLE_RESULT && !bBattleWin) CountLoss(*this);
 
-  Node& panel = kMainPopup.Open(*this);
+  Node& panel = kMainPopup.Open(*this, [this] { ClosePopupForMain(); });
   if (!Settings().bEventS && Progress().bBattleCnt > 1) AddShareCandy(*this, panel);
   Sound(kind.sound);
   kMainPopup.AddTitle(panel, kind.titleKey.empty() ? std::string(kind.titleFallback)

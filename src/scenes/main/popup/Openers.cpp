@@ -56,13 +56,11 @@ void Main::ShowEvolutionDone(int monsterId) {
 }
 
 void Main::MonsterEvolution(const Node& sender) {
-  if (IsBusy()) return;
   Click();
   ShowPopupForMain(POPUP_EVOLUTION, Monsters().GetMonsterItem(sender.Tag()));
 }
 
 void Main::SpeedUpBoost() {
-  if (bBattleMode) return;
   if (Progress().bSpeedUp) return Refuse("already_speed");
   TipOnce(Settings().bSpeedFirst, "tuto_speed");
   ShowPopupForMain(POPUP_SPEED_BOOST);

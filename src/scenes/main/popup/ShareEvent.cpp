@@ -27,7 +27,8 @@ void Main::ShowShareEvent() {
   if (Settings().bEventS) return ThankForSharing(*this);
   if (Helper().bMsgPopupShow) return;
 
-  Menu& menu = AddNoticeFrame(*this, Z_SHARE_POPUP, Text("event_q"), 20);
+  Menu& menu =
+      AddNoticeFrame(*this, Z_SHARE_POPUP, Text("event_q"), 20, [this] { CloseRewarePopup(); });
   PlaceAtFoot(menu, ConfirmButton(Text("share", "Share"), [this] { ShareReal(); }));
   PlaceInCorner(menu, CloseButton([this] { CloseRewarePopup(); }));
   Helper().bMsgPopupShow = true;

@@ -22,43 +22,46 @@ RowItem Tab(const std::string& caption, bool active, Button::Handler handler) {
 }
 
 void PressTab(Main& scene, ShopTab tab) {
-  if (scene.bBattleMode) return;
   Click();
   scene.ReopenShop(tab);
+}
+
+// Opens the popup on the tab `nShopTab`, in place of the one that is up.
+void BuildShop(Main& scene) {
+  TipOnce(Settings().bItemFirst, "tuto_item");
+  Sound("popup.wav");
+  scene.FinishResearch();
+  scene.RemoveChild(TAG_SHOP_POPUP);
+  Helper().bPopupShow = true;
+
+  Node& panel = kShopPopup.Open(scene, [&scene] { scene.CloseShop(); });
+  kShopPopup.AddTitle(panel, Text("item", "Item"));
+  Menu& menu = AddMenu(panel);
+  kShopPopup.AddCloseButton(menu, [&scene] { scene.CloseShop(); });
+  const bool research = scene.nShopTab == SHOP_TAB_RESEARCH;
+  CentredRow(menu, 68,
+             {Tab(Text("reserch", "Reserch"), research, [&scene] { scene.ShowItemList(); }),
+              Tab(Text("shop", "Shop"), !research, [&scene] { scene.ShowShopList(); })});
+  if (research) {
+    scene.MakeItemList(panel);
+  } else {
+    scene.MakeShopList(panel);
+  }
+  scene.bShopOpen = true;
 }
 
 }  // namespace
 
 void Main::ShowItemNShopOpen() {
   if (bBattleMode || IsPopupUp()) return;
-  TipOnce(Settings().bItemFirst, "tuto_item");
-  EnableListScroll(false);
-  Sound("popup.wav");
-  FinishResearch();
-  RemoveChild(TAG_SHOP_POPUP);
-  Helper().bPopupShow = true;
-
-  Node& panel = kShopPopup.Open(*this);
-  kShopPopup.AddTitle(panel, Text("item", "Item"));
-  Menu& menu = AddMenu(panel);
-  kShopPopup.AddCloseButton(menu, [this] { CloseShop(); });
-  const bool research = nShopTab == SHOP_TAB_RESEARCH;
-  CentredRow(menu, 68,
-             {Tab(Text("reserch", "Reserch"), research, [this] { ShowItemList(); }),
-              Tab(Text("shop", "Shop"), !research, [this] { ShowShopList(); })});
-  if (research) {
-    MakeItemList(panel);
-  } else {
-    MakeShopList(panel);
-  }
-  bShopOpen = true;
+  BuildShop(*this);
 }
 
+// A shop that is up is rebuilt where it is, whatever lies over it; else it opens as the SHOP
+// button opens it, or not at all.
 void Main::ReopenShop(ShopTab tab) {
   nShopTab = tab;
-  RemoveChild(TAG_SHOP_POPUP);
-  Helper().bPopupShow = false;
-  ShowItemNShopOpen();
+  bShopOpen ? BuildShop(*this) : ShowItemNShopOpen();
 }
 
 void Main::ShowItemList() { PressTab(*this, SHOP_TAB_RESEARCH); }
@@ -67,7 +70,6 @@ void Main::ShowShopList() { PressTab(*this, SHOP_TAB_GOODS); }
 
 void Main::CloseShop() {
   Click();
-  EnableListScroll(true);
   FinishResearch();
   bShopOpen = false;
   nResearchType = -1;
