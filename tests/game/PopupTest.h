@@ -6,7 +6,7 @@ namespace grim {
 
 // A town from which every kind of main popup is a few taps away.
 class PopupTest : public GameTest {
- protected:
+ public:
   using GameTest::GameTest;
 
   static constexpr int kGems = 100;
