@@ -30,6 +30,13 @@ bool TakeRewardFlags(AdManager& ads) {
   return any;
 }
 
+// Counts a poll that found the video still out, and answers whether the video has had its time.
+bool IsOutOfPolls(AdManager& ads) {
+  const bool timedOut = ++ads.nVideoPolls >= AdManager::kPollsForVideo;
+  const bool graceOver = ads.nPollsLeftAfterReturn > 0 && --ads.nPollsLeftAfterReturn == 0;
+  return timedOut || graceOver;
+}
+
 void StartNetworksOnce(AdManager& ads, const HostMethod& method) {
   if (!std::exchange(ads.bInitAd, true)) CallHost(method);
 }
@@ -46,8 +53,7 @@ void AdManager::ShowVideoAd(int n) {
   if (n == 0) return;
   ++nVideoReqCnt;
   bVideoFinished = false;
-  nVideoPolls = 0;
-  bVideoOutWhileAway = false;
+  nVideoPolls = nPollsLeftAfterReturn = 0;
   Helper().bVideoPlaying = true;
   CallHost(host::ShowVideoAd, std::to_string(nAdType));
 }
@@ -65,7 +71,7 @@ void AdManager::CheckVideoReward() {
   if (!bVideoFinished) {
     // Otherwise every video button would wait for it until the program ends. Its answer, if it ever
     // comes, finds no video out and pays nothing.
-    if (!bVideoOutWhileAway && ++nVideoPolls < kPollsForVideo) return;
+    if (!IsOutOfPolls(*this)) return;
     bVideoRewarded = false;
   }
 
@@ -81,7 +87,7 @@ void AdManager::CheckVideoReward() {
 }
 
 void AdManager::ReturnFromBackground() {
-  if (Helper().bVideoPlaying) bVideoOutWhileAway = true;
+  if (Helper().bVideoPlaying) nPollsLeftAfterReturn = kPollsAfterReturn;
 }
 
 void AdManager::ShowFullAdForAfterGame() {

@@ -66,11 +66,13 @@ class AdManager {
   bool bVideoRewarded = false;
   bool bVideoFinished = false;
 
-  // A video that the host never reports on is given up, as if it was skipped, after this many
-  // polls, or at the first poll after the game has come back from the background.
+  // A video that the host never reports on is given up, as if it was skipped, after this many polls
+  // in all, or after this many since the game last came back from the background: a phone's host
+  // may report a video that played over the game only a moment after the game is back.
   static constexpr int kPollsForVideo = 120;
+  static constexpr int kPollsAfterReturn = 5;
   int nVideoPolls = 0;
-  bool bVideoOutWhileAway = false;
+  int nPollsLeftAfterReturn = 0;  // 0 until the game comes back with a video out.
 };
 
 }  // namespace grim

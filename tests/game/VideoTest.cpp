@@ -95,6 +95,7 @@ TEST_P(UnansweredVideo, IsTakenForSkippedAndItsLateAnswerPaysNothing) {
   const auto givenUp = [] { return !Helper().bVideoPlaying; };
   if (GetParam()) {
     game.Leave(30s);
+    EXPECT_FALSE(game.RunUntil(givenUp, 3.9s)) << "the host has a few seconds to answer";
     EXPECT_TRUE(game.RunUntil(givenUp, 1.5s));
   } else {
     EXPECT_FALSE(game.RunUntil(givenUp, 100s)) << "long enough for any real video";
@@ -117,6 +118,26 @@ TEST_P(UnansweredVideo, IsTakenForSkippedAndItsLateAnswerPaysNothing) {
 INSTANTIATE_TEST_SUITE_P(Video, UnansweredVideo, Bool(), [](const TestParamInfo<bool>& away) {
   return away.param ? "BackFromTheBackground" : "TimedOut";
 });
+
+// A phone's host plays the video over the game and may only say so once the game is back.
+TEST_F(Video, IsPaidWhenTheHostAnswersAMomentAfterTheGameIsBack) {
+  game.Start(Town());
+  StartVideoFor(POPUP_SPEED_BOOST);
+  game.Leave(30s);
+  game.Run(3s);
+  game.EndVideo(true);
+  EXPECT_TRUE(Progress().bSpeedUp);
+
+  game.Run(3s);
+  StartVideoFor(POPUP_GRADE_UP);
+  for (int trip = 0; trip < 2; ++trip) {
+    game.Leave(30s);
+    game.Run(3s);
+  }
+  game.EndVideo(true);
+  EXPECT_EQ(game.Board()[kGiftPlace], 14) << "each return has its own few seconds";
+  EXPECT_EQ(Ads().CntForReward, 2);
+}
 
 TEST_F(Video, TheGiftStaysPutUntilItsGradeUpIsSettled) {
   game.Start(Town().Gift(12, 9).Place(11, 10));
