@@ -43,6 +43,7 @@ void MonsterData::VisitFields(FieldVisitor& field) {
   field("nMaxOfflineTime", nMaxOfflineTime, 7200);
   field("nSecForOffline", nSecForOffline, 0);
   field("bWaveWon", bWaveWon, false);
+  field("bWaveLost", bWaveLost, false);
   field("nRouletteWon", nRouletteWon, 0);
   field("nMakeDiscount", nMakeDiscount, 0);
   field("nUpDiscount", nUpDiscount, 0);

@@ -90,9 +90,10 @@ class MonsterData : public DataInterface {
   int nMaxOfflineTime{};  // The most seconds that earn, before research.
   int nSecForOffline{};   // The seconds that they were earned in.
 
-  // Prizes that were won and wait to be collected: stored as soon as they show, so that the game
-  // can end with their popup open and still pay them.
+  // Results that wait to be collected: stored as soon as they show, so that the game can end with
+  // their popup open and still pay them. Read the wave's through `OwedWave` (Rewards.h).
   bool bWaveWon{};     // The wave `bBattleCnt` was won.
+  bool bWaveLost{};    // It was lost.
   int nRouletteWon{};  // The roulette's slot. A number that names no slot is none.
 
   // Research: three percentages and a number of minutes.

@@ -63,6 +63,19 @@ Reward PaidReward(const Reward& shown, POPUP_TYPE type, bool watchedVideo) {
           SaturatingMultiply(shown.devils, factor)};
 }
 
+void OweWave(bool won) {
+  Progress().bWaveWon = won;
+  Progress().bWaveLost = !won;
+}
+
+// A save that says both was won.
+std::optional<bool> OwedWave() {
+  if (!Progress().bWaveWon && !Progress().bWaveLost) return std::nullopt;
+  return Progress().bWaveWon;
+}
+
+void SettleWave() { Progress().bWaveWon = Progress().bWaveLost = false; }
+
 std::optional<int> MonsterAchievement(int monsterId) {
   return Milestone(monsterId, 9, kMonsterAchievements);
 }

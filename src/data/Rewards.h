@@ -27,6 +27,12 @@ int VideoFactor(POPUP_TYPE type);
 // What is paid for a prize: the video's factor on everything, the dark angel's on the coins.
 Reward PaidReward(const Reward& shown, POPUP_TYPE type, bool watchedVideo);
 
+// A wave's result is owed from the moment that it shows until it is collected.
+void OweWave(bool won);
+// Whether the wave that is owed was won; none when none is.
+std::optional<bool> OwedWave();
+void SettleWave();
+
 // The achievement that comes with a prize, if any does.
 std::optional<int> MonsterAchievement(int monsterId);
 std::optional<int> WaveAchievement(int wave);

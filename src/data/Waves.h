@@ -25,4 +25,10 @@ struct ZombieStrength {
 // Doubles with every wave.
 ZombieStrength StrengthOfZombie(int kind, int wave);
 
+// Whoever is left when a fight ends: with no zombie left the wave is won, even if the last monster
+// fell with the last of them; else it takes more monsters than zombies.
+constexpr bool IsWaveWon(int monstersLeft, int zombiesLeft) {
+  return zombiesLeft <= 0 || monstersLeft > zombiesLeft;
+}
+
 }  // namespace grim

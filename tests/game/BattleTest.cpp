@@ -22,6 +22,28 @@ class Battle : public GameTest {
     game.AwaitPopup(POPUP_BATTLE_RESULT);
     return Seconds(Scene().nTickCnt - start);
   }
+  // Starts a fight whose last zombies stay too far behind to arrive before the clock ends it.
+  std::vector<ZombieItem*> FightWithStragglers(int stragglers) {
+    player.StartFight();
+    std::vector<ZombieItem*> late;
+    for (int i = 1; i <= stragglers; ++i) {
+      late.push_back(&Scene().arZombie.end()[-i]);
+      late.back()->pSprite->SetPosition({1e6, 0});
+    }
+    game.AwaitPopup(POPUP_BATTLE_RESULT);
+    return late;
+  }
+  // Puts them where the front monster can reach them.
+  void BringUp(const std::vector<ZombieItem*>& zombies) {
+    for (const ZombieItem* zombie : zombies)
+      zombie->pSprite->SetPosition(Scene().arMonsterBattle.front().pSprite->Position());
+  }
+  std::vector<double> Lives() {
+    std::vector<double> lives;
+    for (const Fighter& monster : Scene().arMonsterBattle) lives.push_back(monster.nHp);
+    for (const Fighter& zombie : Scene().arZombie) lives.push_back(zombie.nHp);
+    return lives;
+  }
 };
 
 TEST(BattleButton, NeedsAFighterAndThenAGem) {
@@ -137,6 +159,62 @@ TEST_F(Battle, WithNoZombieLeftIsWonThoughTheLastMonsterFellInTheSameBlow) {
   player.Accept(POPUP_BATTLE_RESULT);
   EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(3, 10));
   EXPECT_EQ(Progress().bBattleCnt, 2);
+}
+
+// Once the result shows, the fight is over: what comes late can neither save nor lose the wave.
+TEST_F(Battle, TheResultThatShowsIsTheResultThatIsPaid) {
+  game.Start(Army(4, 100));
+  const std::vector<ZombieItem*> late = FightWithStragglers(4);
+  ASSERT_TRUE(game.Shows("LOSE"));
+  const std::vector<double> lives = Lives();
+  BringUp(late);
+  game.Run(5s);
+  EXPECT_EQ(Lives(), lives);
+  player.Accept(POPUP_BATTLE_RESULT);
+  EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(0, 1));
+  EXPECT_EQ(Progress().bBattleCnt, 1);
+}
+
+TEST_F(Battle, AWaveWonOnTimeStaysWonWhileItsVideoPlays) {
+  game.Start(Army(4, 100));
+  const std::vector<ZombieItem*> late = FightWithStragglers(3);
+  ASSERT_TRUE(game.Shows("WIN"));
+  game.Tap(*game.FindPicture("video_icon.png"));
+  // Strong enough to beat every monster that they meet, if they were let.
+  for (ZombieItem* zombie : late) zombie->nHp = zombie->nMaxHp = zombie->nAtk = 1e12;
+  const std::vector<double> lives = Lives();
+  BringUp(late);
+  game.Run(40s);
+  EXPECT_EQ(Lives(), lives);
+  game.EndVideo(true);
+  EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(6, 20));
+  EXPECT_EQ(Progress().bBattleCnt, 2);
+}
+
+// A lost wave's devil is the player's from the moment that it shows, as a won wave's prize is.
+TEST_F(Battle, ALostWaveIsOwedAcrossAKillAndPaidOnce) {
+  game.Start(Army(2, 0));
+  player.StartFight();
+  game.AwaitPopup(POPUP_BATTLE_RESULT);
+  const auto relaunch = [&] {
+    game.Kill();
+    game.Launch();
+    game.PassIntro();
+  };
+  relaunch();
+  // What is owed comes before a new battle.
+  game.TapButton("Main_Battle_Btn.png");
+  game.AwaitPopup(POPUP_BATTLE_RESULT, 2s);
+  EXPECT_TRUE(game.Shows("LOSE"));
+  EXPECT_FALSE(game.Has(TAG_BATTLE_PANEL));
+  player.Accept(POPUP_BATTLE_RESULT);
+  EXPECT_EQ(Money().nDevil, 1);
+
+  relaunch();
+  game.Run(3s);
+  EXPECT_EQ(game.Popup(), POPUP_NONE);
+  EXPECT_EQ(Money().nDevil, 1);
+  EXPECT_EQ(Progress().bBattleCnt, 1);
 }
 
 TEST_F(Battle, AZombieThatSurvivesIsKnockedBackAndSlowsEverythingDown) {

@@ -137,6 +137,17 @@ TEST_F(Tutorial, ALostBattleIsToBeFoughtAgain) {
   ExpectPointingAt(game.Scene().pBattleBtn);
 }
 
+TEST_F(Tutorial, AWonWaveCollectedAfterARestartEndsTheBattleLesson) {
+  StartAndFollowTo(TUTO_BATTLE);
+  player.StartFight();
+  game.AwaitPopup(POPUP_BATTLE_RESULT);
+  game.Restart();
+  player.Accept(POPUP_BATTLE_RESULT);
+  EXPECT_GT(TutorialStep(), TUTO_BATTLE);
+  player.FollowTutorialTo(TUTO_OPENED);
+  ExpectLesson({TUTO_OPENED, "tuto7", "Open_Btn.png"});
+}
+
 TEST(TheFirstWave, IsWonByWhoeverFollowsTheTutorial) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     Game game({.seed = seed});

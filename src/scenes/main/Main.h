@@ -232,8 +232,9 @@ class Main : public Layer {
   // The battle.
   bool bBattleMode = false;   // The panel is up.
   bool bBattleStart = false;  // The fight runs.
-  bool bBattleWin = false;
-  int nBattleTime = 0;  // In steps of two seconds.
+  bool bBattleOver = false;   // Its result has shown, and nothing changes it any more.
+  bool bBattleWin = false;    // Decided when the result shows.
+  int nBattleTime = 0;        // In steps of two seconds.
   int nZombieCnt = 50;
   int nNormalCnt = 30;
   int nDogCnt = 15;

@@ -189,8 +189,8 @@ void RemoveUnits(Main& scene) {
 void Main::StartBattle() {
   if (Monsters().GetMonsterCntOnPlace(false) < 1) return Refuse("not_cave");
   if (bBattleMode) return;
-  // The wave that was won last is collected first.
-  if (Progress().bWaveWon) return OfferOwedReward();
+  // The wave fought last is collected first.
+  if (OwedWave()) return OfferOwedReward();
   if (!SpendGems(kBattlePrice)) return Toast("need_cash");
 
   Click();

@@ -13,7 +13,7 @@
 namespace grim {
 namespace {
 
-// Above the units and below the popups, under which the fight goes on.
+// Above the units and below the popups.
 constexpr int Z_BATTLE_EFFECT = Z_BATTLE_UNIT + 1;
 
 struct NumberLook {
@@ -119,10 +119,7 @@ void KillZombie(Main& scene, const ZombieItem& zombie) {
   CountDeadZombie(scene, zombie.nKind);
   Action death = Death({kZombieBack * Chance(1, 10), 0}, 0.1s,
                        [&scene, &sprite] { scene.DieZombieAni(sprite); });
-  if (scene.nZombieCnt == 0) {
-    scene.bBattleWin = true;
-    death = Sequence(death, After(1s, [&scene] { scene.BattleEnd(); }));
-  }
+  if (scene.nZombieCnt == 0) death = Sequence(death, After(1s, [&scene] { scene.BattleEnd(); }));
   sprite.StopAllActions();
   // A flash that was cut short would leave it red.
   sprite.SetTint(kWhite);
@@ -135,7 +132,8 @@ void KillMonster(Main& scene, const MonsterBattleItem& monster) {
   CountDeadMonster(scene, monster.nPlaceId);
   const Vec2 hop{kMonsterBack * Chance(1, 10), 0};
   Action death = Death(hop, 0.4s, [&scene, &sprite] { scene.DieMonsterAni(sprite); });
-  if (scene.nMonsterCnt == 0 && !scene.bBattleWin) {
+  // Where the last zombie fell with it, that zombie's end comes after.
+  if (scene.nMonsterCnt == 0 && scene.nZombieCnt > 0) {
     death = Sequence(death, After(0.5s, [&scene] { scene.BattleEnd(); }));
   }
   sprite.StopAllActions();

@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "common/NuvrelCommon.h"
 #include "data/Records.h"
+#include "data/Rewards.h"
 #include "data/Tutorial.h"
 #include "data/Waves.h"
 #include "scenes/main/Main.h"
@@ -100,6 +101,23 @@ void TradeHits(Main& scene, MonsterBattleItem& monster, ZombieItem& zombie) {
   scene.MonsterDamageDo(monster, zombie.nAtk);
 }
 
+bool IsFighting(const Main& scene) {
+  return scene.bBattleMode && scene.bBattleStart && !scene.bBattleOver;
+}
+
+// Everybody stands where they are; what is dying still dies.
+void HaltTheField(Main& scene) {
+  scene.StopAction(TAG_ACT_SPEED_UP);
+  for (const ZombieItem& zombie : scene.arZombie) {
+    if (!zombie.bDie) zombie.pSprite->StopAction(TAG_ACT_ZOMBIE_MOVE);
+  }
+  for (const MonsterBattleItem& monster : scene.arMonsterBattle) {
+    if (monster.bDie) continue;
+    monster.pSprite->FindAction(TAG_ACT_WALK)->SetSpeed(0);
+    monster.pShadow->FindAction(TAG_ACT_WALK)->SetSpeed(0);
+  }
+}
+
 void FightWhatIsInReach(Main& scene, MonsterBattleItem& monster) {
   const Sprite& sprite = *monster.pSprite;
   const Rect reach{sprite.Position() + Vec2{0, 5}, {sprite.Width() - 20, sprite.Height() / 2}};
@@ -124,6 +142,7 @@ void Main::StartBattleReal() {
   if (TutorialStep() == TUTO_BATTLE) ClearHints();
   nBattleTime = 0;
   bBattleStart = true;
+  bBattleOver = false;
   Click();
   NuvrelCommon::PlayBackGround("battle.mp3", true);
   Child(TAG_BATTLE_PANEL)->RemoveChild(TAG_BATTLE_START);
@@ -133,7 +152,7 @@ void Main::StartBattleReal() {
 }
 
 void Main::BattleStep() {
-  if (!bBattleMode || !bBattleStart) return;
+  if (!IsFighting(*this)) return;
   MarchOrHalt(*this);
   if (nMonsterCnt > 0) TurnBackStrays(*this);
   for (MonsterBattleItem& monster : arMonsterBattle) FightWhatIsInReach(*this, monster);
@@ -144,20 +163,22 @@ void Main::IncreaseSpeedForBattle() { ChangeBattleSpeed(*this, 0.3f); }
 void Main::DecreaseSpeedForBattle() { ChangeBattleSpeed(*this, -0.5f); }
 
 void Main::CheckBattleTime() {
-  if (!bBattleMode || !bBattleStart || IsPopupUp()) return;
+  if (!IsFighting(*this) || IsPopupUp()) return;
   if (++nBattleTime < kTimeLimit && nZombieCnt > 0) return;
-  // With every zombie dead the wave is won, even if the last monster fell with the last of them.
-  bBattleWin = nZombieCnt == 0 || nMonsterCnt > nZombieCnt;
   BattleEnd();
 }
 
+// The result is decided here, once: from its popup on the fight is over, whatever the popup's
+// video or the game's end does to the popup. Under another popup there is no room for it, and the
+// clock ends the fight once that one has gone.
 void Main::BattleEnd() {
-  nBattleTime = 0;
-  // Stored before the result shows, so that no way of ending the game can take the prize.
-  if (bBattleWin && !Progress().bWaveWon) {
-    Progress().bWaveWon = true;
-    GameApp::SaveDataAll();
-  }
+  if (!IsFighting(*this) || IsPopupUp()) return;
+  bBattleOver = true;
+  bBattleWin = IsWaveWon(nMonsterCnt, nZombieCnt);
+  HaltTheField(*this);
+  // Stored before the result shows, so that no way of ending the game can take it.
+  OweWave(bBattleWin);
+  GameApp::SaveDataAll();
   ShowPopupForMain(POPUP_BATTLE_RESULT);
 }
 

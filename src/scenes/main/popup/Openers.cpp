@@ -33,9 +33,9 @@ void Main::OfferOwedReward() {
 
   // A video took these coins off the table, and the game closed or it paid something else.
   if (Progress().OFFLINE_Money > 0) Progress().bOFFLINE_go = true;
-  // A prize whose popup was open when the game ended.
-  if (Progress().bWaveWon) {
-    bBattleWin = true;
+  // A result whose popup was open when the game ended.
+  if (const std::optional<bool> won = OwedWave()) {
+    bBattleWin = *won;
     return ShowPopupForMain(POPUP_BATTLE_RESULT);
   }
   if (RoulettePercent(Progress().nRouletteWon) > 0) {

@@ -112,12 +112,13 @@ void SpinRoulette(const Payout& payout) {
   scene.ShowPopupForMain(POPUP_BONUS_RESULT);
 }
 
+// Its hints are cleared here rather than by the fight, which a restart may have come between.
 void FinishBattleLesson(Main& scene, bool won) {
+  scene.ClearHints();
   if (won) {
     Settings().tuto_num = TUTO_OPEN;
     scene.RefreshBlock(2);
   } else {
-    scene.ClearHints();
     scene.PointAtBattle();
   }
 }
@@ -130,7 +131,7 @@ void PayWave(const Payout& payout) {
   if (won) ClearAchievement(WaveAchievement(wave));
   payout.Pay(WaveReward(wave, won));
   if (won) Increment(Progress().bBattleCnt);
-  Progress().bWaveWon = false;
+  SettleWave();
   scene.UpdateWaveLabel();
 
   // The prize, the end of its debt and the lesson's step are saved as one.
