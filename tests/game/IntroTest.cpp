@@ -1,5 +1,8 @@
 // From the logo to the main scene: consent, the sign-in choice and touch to play.
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/Constants.h"
 #include "game/GameTest.h"
 
@@ -22,6 +25,14 @@ std::string ConsentAsked(Game& game) {
     if (game.FindButton(button)) return button;
   }
   return "";
+}
+
+// What lies between the first `open` and the next `close`; empty when there is no such pair.
+std::string Between(const std::string& text, std::string_view open, std::string_view close) {
+  const auto start = text.find(open);
+  const auto end = start == std::string::npos ? start : text.find(close, start + open.size());
+  return end == std::string::npos ? ""
+                                  : text.substr(start + open.size(), end - start - open.size());
 }
 
 using Splash = GameTest;
@@ -120,15 +131,18 @@ TEST(Consent, EachLinkOpensItsPageAndLeavesTheQuestionOpen) {
     const char* country;
     const char* caption;
     const char* link;
+    const char* koreanPage = "";  // the page the desktop ships for it, titled as the button
   } cases[] = {
       {"DE", "AppLovin", URL_GDPR_APPLOVIN},
       {"DE", "Mobvista", URL_PRIVACY_MOBVISTA},
       {"DE", "UnityAds", URL_GDPR_UNITY},
       {"DE", "Google Ads", URL_PRIVACY_ADMOB},
-      {"KR", "(필수)누브렐스튜디오 서비스 이용 약관\n(터치하면 확인 가능합니다.)", URL_TERMS},
-      {"KR", "(필수)개인정보 수집 및 이용안내\n(터치하면 확인 가능합니다.)", URL_PRIVACY_KR},
+      {"KR", "(필수)누브렐스튜디오 서비스 이용 약관\n(터치하면 확인 가능합니다.)", URL_TERMS,
+       "terms.html"},
+      {"KR", "(필수)개인정보 수집 및 이용안내\n(터치하면 확인 가능합니다.)", URL_PRIVACY_KR,
+       "privacy.html"},
   };
-  for (const auto& [country, caption, link] : cases) {
+  for (const auto& [country, caption, link, koreanPage] : cases) {
     SCOPED_TRACE(caption);
     Game game({.country = country});
     LaunchToTitle(game);
@@ -136,6 +150,13 @@ TEST(Consent, EachLinkOpensItsPageAndLeavesTheQuestionOpen) {
     game.Tap(*game.FindLabel(caption));
     EXPECT_THAT(game.host.calls["OpenURL"], ElementsAre(ElementsAre(link)));
     EXPECT_NE(ConsentAsked(game), "");
+    if (*koreanPage == '\0') continue;
+
+    std::ifstream file(std::filesystem::path(GRIMBLETON_ASSET_DIR) / "pages" / "ko" / koreanPage);
+    const std::string page{std::istreambuf_iterator(file), {}};
+    const std::string name = Between(caption, "(필수)", "\n");
+    EXPECT_EQ(Between(page, "<title>", "</title>"), name);
+    EXPECT_EQ(Between(page, "<h1>", "</h1>"), name);
   }
 }
 

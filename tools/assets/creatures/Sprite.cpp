@@ -62,7 +62,7 @@ void WithRim(Canvas& canvas, const std::function<void()>& draw) {
 
 }  // namespace
 
-void Sprite::Draw(Canvas& canvas, Point feet, double scale, double phase) const {
+void Sprite::Draw(Canvas& canvas, Point feet, double scale, double phase, bool face) const {
   const Box& extent = Extent();
   const Box room = BoxAround({}, size().width, size().height).Inset(kMargin);
   const double fit = sheet_.fill * std::min(room.width / extent.width, room.height / extent.height);
@@ -73,7 +73,10 @@ void Sprite::Draw(Canvas& canvas, Point feet, double scale, double phase) const 
     canvas.Scale(sheet_.faces_left ? -fit : fit, fit);
     canvas.Move(-extent.At(0.5, 1));
     Pen pen(canvas, phase, std::min(1.0, 1 / fit));
-    creatures::Draw(pen, figure_);
+    if (face) return creatures::Draw(pen, figure_);
+    Figure faceless = figure_;
+    faceless.face = {Eyes::kUnseen, Mouth::kHidden};
+    creatures::Draw(pen, faceless);
   });
 }
 

@@ -29,8 +29,9 @@ class Sprite {
   Frames frames() const { return sheet_.frames; }
   Size size() const { return sheet_.size; }
 
-  // `feet` is the middle of the frame's lower edge. Safe to call from several threads.
-  void Draw(Canvas& canvas, Point feet, double scale, double phase) const;
+  // `feet` is the middle of the frame's lower edge. Safe to call from several threads. Painted
+  // without its face, the figure keeps its place in the frame, so the two show where the face is.
+  void Draw(Canvas& canvas, Point feet, double scale, double phase, bool face = true) const;
 
  private:
   const Box& Extent() const;

@@ -81,7 +81,8 @@ Body Spider(Colour colour) {
     }
     pen.Solid(Ellipse({1, -20}, 19, 15.5), colour);
   };
-  return {.gait = Gait::kSway, .skin = colour, .head = {0, -20}, .head_scale = 0.92, .draw = draw};
+  return {
+      .gait = Gait::kSway, .skin = colour, .head = {0, -23.5}, .head_scale = 0.88, .draw = draw};
 }
 
 Body Bug(Colour colour, Colour belly) {

@@ -24,7 +24,7 @@ Body Droplet(Colour colour) {
         colour);
     pen.Gloss({-13, -27}, 4.2);
   };
-  return {.gait = Gait::kHop, .skin = colour, .head = {0, -18}, .draw = draw};
+  return {.gait = Gait::kHop, .skin = colour, .head = {0, -23}, .draw = draw};
 }
 
 Body Jelly(Colour colour) {
@@ -40,7 +40,8 @@ Body Jelly(Colour colour) {
               kCream);
     pen.Gloss({-17, -22}, 3);
   };
-  return {.gait = Gait::kSway, .skin = colour, .head = {0, -19}, .hat_height = 22, .draw = draw};
+  return {
+      .gait = Gait::kSway, .skin = colour, .head = {0, -25.5}, .hat_height = 15.5, .draw = draw};
 }
 
 Body Cube(Colour colour) {
@@ -54,7 +55,7 @@ Body Cube(Colour colour) {
              kWhite.Alpha(0.75));
     pen.Gloss({-8, -32}, 3.2);
   };
-  return {.gait = Gait::kWaddle, .skin = colour, .head = {3, -20}, .hat_height = 24, .draw = draw};
+  return {.gait = Gait::kWaddle, .skin = colour, .head = {3, -21}, .hat_height = 23, .draw = draw};
 }
 
 Body Snail(Colour colour, Colour shell) {
@@ -115,7 +116,7 @@ Body Candle(Colour colour) {
     pen.Ink(Line({{0, -43}, {0, -49}}), 1.6);
   };
   return {
-      .gait = Gait::kSway, .skin = colour, .head = {-0.5, -21}, .head_scale = 0.82, .draw = draw};
+      .gait = Gait::kSway, .skin = colour, .head = {-0.5, -22}, .head_scale = 0.82, .draw = draw};
 }
 
 Body Stack(Colour colour) {
@@ -134,7 +135,7 @@ Body Stack(Colour colour) {
           {Eyes::kHappy, Mouth::kLaugh});
     rider({pen.Swing(5, 0.25) + 1, -44}, 0.47, Lighter(kMint), {Eyes::kBeady, Mouth::kOh});
   };
-  return {.gait = Gait::kSway, .skin = colour, .head = {0, -15}, .head_scale = 0.92, .draw = draw};
+  return {.gait = Gait::kSway, .skin = colour, .head = {0, -18}, .head_scale = 0.92, .draw = draw};
 }
 
 Body Volcano(Colour colour) {
@@ -156,7 +157,7 @@ Body Volcano(Colour colour) {
                          3, 50),
               kGold);
   };
-  return {.gait = Gait::kSway, .skin = colour, .head = {0, -20}, .draw = draw};
+  return {.gait = Gait::kSway, .skin = colour, .head = {0, -25}, .draw = draw};
 }
 
 Body Mound(Colour colour) {

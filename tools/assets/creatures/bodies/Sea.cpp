@@ -27,7 +27,7 @@ Body Fishbone(Colour bone) {
     Fin(pen, {7, -40}, 11, 250, bone);
     pen.Solid(Path("M 2 -44 C 20 -46 35 -36 36 -24 C 35 -10 20 -2 2 -4 Q -6 -24 2 -44 Z"), bone);
   };
-  return {.gait = Gait::kHover, .skin = bone, .head = {15, -24}, .head_scale = 0.92, .draw = draw};
+  return {.gait = Gait::kHover, .skin = bone, .head = {15, -28}, .head_scale = 0.92, .draw = draw};
 }
 
 Body Puffer(Colour colour) {
@@ -132,7 +132,7 @@ Body Crab(Colour colour) {
     pen.Marked(Ellipse({0, -20}, 22, 14.5), colour, Ellipse({0, -4}, 16, 5), kCream);
   };
   return {
-      .gait = Gait::kWaddle, .skin = colour, .head = {-2, -21}, .head_scale = 0.95, .draw = draw};
+      .gait = Gait::kWaddle, .skin = colour, .head = {-2, -24.5}, .head_scale = 0.95, .draw = draw};
 }
 
 Body Shark(Colour colour) {

@@ -44,7 +44,7 @@ Body Wisp(Colour colour) {
       pen.Flame({side * 29, pen.Swing(3 * side) - 26 + 7 * side}, 13, colour, 0.3 * side);
   };
   return {
-      .gait = Gait::kHover, .skin = colour, .head = {-1, -18}, .head_scale = 0.92, .draw = draw};
+      .gait = Gait::kHover, .skin = colour, .head = {-1, -19.5}, .head_scale = 0.92, .draw = draw};
 }
 
 Body Teapot(Colour colour) {
