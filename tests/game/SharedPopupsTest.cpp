@@ -95,6 +95,24 @@ TEST_F(ToastsInALesson, AMessageThatEndsTakesNoOtherToastWithIt) {
   }
 }
 
+// One press takes the toast in front, and with it nothing else.
+TEST_F(ToastsInALesson, TheBackKeyClosesOneToastAtATime) {
+  game.Start(Save().Tutorial(TUTO_FIRST_MAKE).Coins(0));
+  game.Run(1s);
+  game.TapButton("Main_Battle_Btn.png");
+  const std::string refusal = game.host.texts["not_cave"];
+  ASSERT_TRUE(game.Shows(refusal));
+  Money().nCoin = 1000;
+  ASSERT_TRUE(game.RunUntil([&] { return game.ShowsText("tuto1"); }, 1.2s));
+  ASSERT_TRUE(game.Shows(refusal));
+  game.Back();
+  EXPECT_FALSE(game.Shows(refusal));
+  EXPECT_TRUE(game.ShowsText("tuto1"));
+  game.Back();
+  EXPECT_FALSE(game.ShowsText("tuto1"));
+  EXPECT_FALSE(game.Has(TAG_PAUSE_POPUP));
+}
+
 using Notices = InTheMainScene;
 
 TEST_F(Notices, HoldOffTheBoardAndPauseOnlyWhenAsked) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/GameTest.h"
+#include "ui/TopLayer.h"
 
 namespace grim {
 namespace {
@@ -166,6 +167,30 @@ TEST_F(Shop, TheDailyPackagePaysEachTimeAndShowsAsOwned) {
   EXPECT_EQ(Money().nCash, 200);
   EXPECT_EQ(Money().nDevil, 200);
   EXPECT_TRUE(game.FindPicture("done.png", game.FindPicture("Shopicon_dailypack.png")->Parent()));
+}
+
+// The package's rebuild of the shop happens where the shop is, or not at all.
+TEST_F(Shop, APackageConfirmedUnderAPopupRebuildsTheShopOrLeavesAllAsItWas) {
+  game.Start(Save().Place(1, 1).Place(2, 1));
+  game.Back();
+  game.Scene().BuyPackage2Done(true);
+  EXPECT_TRUE(game.Has(TAG_PAUSE_POPUP));
+  EXPECT_FALSE(game.Has(TAG_SHOP_POPUP) || game.Scene().bShopOpen);
+  game.Back();
+  game.Run(3s);  // The package's toast.
+  OpenShop();
+  Helper().pTopLayer->TouchPause();
+  const Node* before = game.Scene().Child(TAG_SHOP_POPUP);
+  game.Scene().BuyPackage2Done(true);
+  EXPECT_TRUE(game.Has(TAG_PAUSE_POPUP));
+  EXPECT_NE(game.Scene().Child(TAG_SHOP_POPUP), before) << "rebuilt";
+  EXPECT_EQ(game.Scene().nShopTab, SHOP_TAB_GOODS);
+  game.Back();
+  game.Run(3s);
+  game.Back();
+  EXPECT_FALSE(game.Has(TAG_SHOP_POPUP) || game.Scene().bShopOpen);
+  game.Drag(game.Place(1), game.Place(2));
+  EXPECT_THAT(game.Board(), BoardIs({{2, 2}}));
 }
 
 TEST_F(Shop, RemovingTheAdsRestartsEvenFromUnderThePausePopup) {
