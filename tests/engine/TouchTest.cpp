@@ -237,5 +237,35 @@ TEST_F(Scrolling, SwitchingTouchOffLetsGoOfADrag) {
   EXPECT_THAT(view.Offset(), IsAt(0, -1000));
 }
 
+// Whatever the drawing order outside it, the modal node in front is the only one that hears.
+TEST_F(Touches, AModalNodeInFrontOwnsThemAndTheBackKey) {
+  Listen(Root(), "below", Claim::kShared);
+  Listener& lower = Listen(Root(), "lower modal", Claim::kNone, 1);
+  lower.MakeModal([&] { events.push_back("lower back"); });
+  Listener& upper = Listen(Root(), "upper modal", Claim::kNone, 2);
+  Listen(upper, "inside", Claim::kShared);
+  upper.MakeModal();
+  Listen(Root(), "in front", Claim::kSwallowed, 9);
+
+  rig.Tap(kHere);
+  EXPECT_THAT(events, ElementsAre("inside began", "upper modal began", "inside ended"));
+  events.clear();
+  rig.Back();
+  EXPECT_THAT(events, IsEmpty()) << "no back key for the upper one";
+  upper.SetVisible(false);
+  rig.Back();
+  rig.Tap(kHere);
+  EXPECT_THAT(events, ElementsAre("lower back", "lower modal began"));
+}
+
+TEST_F(Touches, AModalNodeThatComesDuringOneCancelsItOutside) {
+  Listen(Root(), "below", Claim::kShared);
+  rig.Press(kHere);
+  Listen(Root(), "modal", Claim::kNone, 1).MakeModal();
+  rig.Move(kThere);
+  rig.Release();
+  EXPECT_THAT(events, ElementsAre("below began", "below cancelled"));
+}
+
 }  // namespace
 }  // namespace engine
