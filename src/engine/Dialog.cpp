@@ -27,6 +27,7 @@ std::shared_ptr<Label> Centred(std::string text, float size, Size box, Colour co
 Dialog::Dialog(Content content) : content_(std::move(content)) {}
 
 void Dialog::Init() {
+  MakeModal([this] { Dismiss(); });
   std::shared_ptr<Node> body = std::move(content_.body);
   if (!body) body = Centred(content_.text, 19, kTextBox, kWhite);
   const Size size{kBodyWidth + 2 * kMargin,
@@ -69,11 +70,6 @@ void Dialog::CloseWith(std::function<void()>& answer) {
   const auto given = std::move(answer);
   Remove();
   if (given) given();
-}
-
-bool Dialog::OnBackKey() {
-  Dismiss();
-  return true;
 }
 
 }  // namespace engine

@@ -35,10 +35,8 @@ class Dialog : public Layer {
   void Dismiss();
   void Confirm();
 
+  // Makes it modal: the back key dismisses it.
   void Init() override;
-  Claim OnTouchBegan(const Touch&) override { return Claim::kSwallowed; }
-  bool OnWheel(Vec2, float) override { return true; }
-  bool OnBackKey() override;
 
  private:
   // Removes the dialog, then gives the answer.
