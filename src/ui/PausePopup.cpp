@@ -28,7 +28,11 @@ void GameHelper::PausePopup(Node* parent, bool finish) {
   }
   pPopupParent = parent;
   const std::string title = finish ? Text("gamefinsh", "Finish") : Text("pause", "Pause");
-  auto& cover = AddCover(*parent, TAG_PAUSE_POPUP, Z_PAUSE_POPUP, [this] { PauseRight(); });
+  // The back key takes this one, wherever the last popup was opened since.
+  auto& cover = AddCover(*parent, TAG_PAUSE_POPUP, Z_PAUSE_POPUP, [this, parent] {
+    parent->RemoveChild(TAG_PAUSE_POPUP);
+    PauseRight();
+  });
   auto& menu = AddMenu(AddTitledPanel(cover, title, 30));
 
   const auto leave = CaptionedButton("btn_main.png", finish ? title : Text("gomain", "Main"),
