@@ -33,10 +33,14 @@ class Battle : public GameTest {
     game.AwaitPopup(POPUP_BATTLE_RESULT);
     return late;
   }
-  // Puts them where the front monster can reach them.
-  void BringUp(const std::vector<ZombieItem*>& zombies) {
+  // Puts them where the front monster can reach them, and lets `time` go by: nobody's life may
+  // change.
+  void BringUpInVain(const std::vector<ZombieItem*>& zombies, Seconds time) {
+    const std::vector<double> lives = Lives();
     for (const ZombieItem* zombie : zombies)
       zombie->pSprite->SetPosition(Scene().arMonsterBattle.front().pSprite->Position());
+    game.Run(time);
+    EXPECT_EQ(Lives(), lives);
   }
   std::vector<double> Lives() {
     std::vector<double> lives;
@@ -166,10 +170,7 @@ TEST_F(Battle, TheResultThatShowsIsTheResultThatIsPaid) {
   game.Start(Army(4, 100));
   const std::vector<ZombieItem*> late = FightWithStragglers(4);
   ASSERT_TRUE(game.Shows("LOSE"));
-  const std::vector<double> lives = Lives();
-  BringUp(late);
-  game.Run(5s);
-  EXPECT_EQ(Lives(), lives);
+  BringUpInVain(late, 5s);
   player.Accept(POPUP_BATTLE_RESULT);
   EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(0, 1));
   EXPECT_EQ(Progress().bBattleCnt, 1);
@@ -182,10 +183,7 @@ TEST_F(Battle, AWaveWonOnTimeStaysWonWhileItsVideoPlays) {
   game.Tap(*game.FindPicture("video_icon.png"));
   // Strong enough to beat every monster that they meet, if they were let.
   for (ZombieItem* zombie : late) zombie->nHp = zombie->nMaxHp = zombie->nAtk = 1e12;
-  const std::vector<double> lives = Lives();
-  BringUp(late);
-  game.Run(40s);
-  EXPECT_EQ(Lives(), lives);
+  BringUpInVain(late, 40s);
   game.EndVideo(true);
   EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(6, 20));
   EXPECT_EQ(Progress().bBattleCnt, 2);

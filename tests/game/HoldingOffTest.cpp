@@ -52,57 +52,65 @@ struct Kind {
   std::vector<std::string_view> landOnItself;
 };
 
-bool Has(Game& game, int tag) { return game.Has(tag); }
+std::function<bool(Game&)> Showing(int tag) {
+  return [tag](Game& game) { return game.Has(tag); };
+}
+
+bool OfferIsUp(Game& game) { return game.Popup() == POPUP_SPEED_BOOST; }
+
+void ShowToast(Game& game, bool clear = false) {
+  Helper().ToastPopup(&game.Scene(), "boo", 10s, clear);
+}
 
 const Kind kKinds[] = {
     {.name = "TheSettings",
      .open = [](PopupTest&, Game& game) { game.TapButton(kSettingsButton); },
-     .isUp = [](Game& game) { return Has(game, TAG_SETTING_POPUP); }},
+     .isUp = Showing(TAG_SETTING_POPUP)},
     {.name = "AServicePopup",
      .open = [](PopupTest&, Game& game) { Helper().CloudPopup(&game.Scene()); },
-     .isUp = [](Game& game) { return Has(game, TAG_GOOGLE_POPUP); }},
+     .isUp = Showing(TAG_GOOGLE_POPUP)},
     {.name = "TheFinishPopup",
      .open = [](PopupTest&, Game& game) { game.Back(); },
-     .isUp = [](Game& game) { return Has(game, TAG_PAUSE_POPUP); }},
+     .isUp = Showing(TAG_PAUSE_POPUP)},
     {.name = "ThePausePopup",
      .open = [](PopupTest&, Game&) { Helper().pTopLayer->TouchPause(); },
-     .isUp = [](Game& game) { return Has(game, TAG_PAUSE_POPUP); }},
+     .isUp = Showing(TAG_PAUSE_POPUP)},
     {.name = "ANotice",
      .open = [](PopupTest&, Game& game) { Helper().NotifyPopup(&game.Scene(), "boo", false); },
-     .isUp = [](Game& game) { return Has(game, TAG_NOTIFY_POPUP); }},
+     .isUp = Showing(TAG_NOTIFY_POPUP)},
     {.name = "AChoiceThatPauses",
      .open = [](PopupTest&, Game& game) { Helper().ShopNudgePopup(&game.Scene()); },
-     .isUp = [](Game& game) { return Has(game, TAG_NOTIFY_POPUP); }},
+     .isUp = Showing(TAG_NOTIFY_POPUP)},
     {.name = "AToast",
-     .open = [](PopupTest&, Game& game) { Helper().ToastPopup(&game.Scene(), "boo", 10s, false); },
-     .isUp = [](Game& game) { return Has(game, TAG_TOAST); },
+     .open = [](PopupTest&, Game& game) { ShowToast(game); },
+     .isUp = Showing(TAG_TOAST),
      .touchCloses = true},
     {.name = "AClearToast",
-     .open = [](PopupTest&, Game& game) { Helper().ToastPopup(&game.Scene(), "boo", 10s, true); },
-     .isUp = [](Game& game) { return Has(game, TAG_TOAST); },
+     .open = [](PopupTest&, Game& game) { ShowToast(game, true); },
+     .isUp = Showing(TAG_TOAST),
      .touchCloses = true},
     {.name = "TheMainPopup",
      .open = [](PopupTest& test, Game&) { test.Open(POPUP_SPEED_BOOST); },
-     .isUp = [](Game& game) { return game.Popup() == POPUP_SPEED_BOOST; }},
+     .isUp = OfferIsUp},
     {.name = "TheShop",
      .open = [](PopupTest&, Game& game) { game.TapButton("Main_Shop_Btn.png"); },
-     .isUp = [](Game& game) { return Has(game, TAG_SHOP_POPUP); }},
+     .isUp = Showing(TAG_SHOP_POPUP)},
     {.name = "TheShareEventOverAnOffer",
      .open =
          [](PopupTest& test, Game& game) {
            test.Open(POPUP_SPEED_BOOST);
            game.TapButton("Event_Candy.png");
          },
-     .isUp = [](Game& game) { return Has(game, TAG_NOTIFY_POPUP); },
-     .afterBack = [](Game& game) { return game.Popup() == POPUP_SPEED_BOOST; }},
+     .isUp = Showing(TAG_NOTIFY_POPUP),
+     .afterBack = OfferIsUp},
     {.name = "AToastOverAnOffer",
      .open =
          [](PopupTest& test, Game& game) {
            test.Open(POPUP_SPEED_BOOST);
-           Helper().ToastPopup(&game.Scene(), "boo", 10s, false);
+           ShowToast(game);
          },
-     .isUp = [](Game& game) { return Has(game, TAG_TOAST); },
-     .afterBack = [](Game& game) { return game.Popup() == POPUP_SPEED_BOOST; },
+     .isUp = Showing(TAG_TOAST),
+     .afterBack = OfferIsUp,
      .touchCloses = true},
     {.name = "ThePauseOverAnOffer",
      .open =
@@ -110,16 +118,16 @@ const Kind kKinds[] = {
            test.Open(POPUP_SPEED_BOOST);
            Helper().pTopLayer->TouchPause();
          },
-     .isUp = [](Game& game) { return Has(game, TAG_PAUSE_POPUP); },
-     .afterBack = [](Game& game) { return game.Popup() == POPUP_SPEED_BOOST; }},
+     .isUp = Showing(TAG_PAUSE_POPUP),
+     .afterBack = OfferIsUp},
     {.name = "AToastOverTheShop",
      .open =
          [](PopupTest&, Game& game) {
            game.TapButton("Main_Shop_Btn.png");
-           Helper().ToastPopup(&game.Scene(), "boo", 10s, false);
+           ShowToast(game);
          },
-     .isUp = [](Game& game) { return Has(game, TAG_TOAST); },
-     .afterBack = [](Game& game) { return Has(game, TAG_SHOP_POPUP); },
+     .isUp = Showing(TAG_TOAST),
+     .afterBack = Showing(TAG_SHOP_POPUP),
      .touchCloses = true},
     {.name = "TheBattleResult",
      .open = [](PopupTest& test, Game&) { test.Open(POPUP_BATTLE_RESULT); },
@@ -127,9 +135,9 @@ const Kind kKinds[] = {
     // Not a popup: the heads-up buttons answer over it, and the back key offers to leave.
     {.name = "TheBattlePanel",
      .open = [](PopupTest&, Game& game) { game.TapButton("Main_Battle_Btn.png"); },
-     .isUp = [](Game& game) { return Has(game, TAG_BATTLE_PANEL); },
+     .isUp = Showing(TAG_BATTLE_PANEL),
      .afterBack =
-         [](Game& game) { return Has(game, TAG_BATTLE_PANEL) && Has(game, TAG_PAUSE_POPUP); },
+         [](Game& game) { return game.Has(TAG_BATTLE_PANEL) && game.Has(TAG_PAUSE_POPUP); },
      .backCloses = false,
      .landOnItself = {"TheBattleButton"}},  // START lies over it.
 };

@@ -199,7 +199,6 @@ void Main::StartBattle() {
   // The heads-up layer lies in front of it and still answers.
   Add(Make<Shield>(), {.z = Z_BATTLE, .tag = TAG_BATTLE_SHIELD});
   bBattleMode = true;
-  bBattleWin = false;
   MakeBackdrop(*this);
   MakePanel(*this);
   MakeTitleBar(*this);
