@@ -27,6 +27,7 @@ Engine::Engine(Application& application, Devices devices)
   assert(!running);
   running = this;
   overlay_->SetRoot(Make<Node>());
+  stage_->LieUnder(*overlay_);
 }
 
 Engine::~Engine() {

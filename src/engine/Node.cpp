@@ -63,21 +63,29 @@ void Node::Enter(Stage& stage) {
   for (const auto& child : children_) child->Enter(stage);
   stage_ = &stage;
   if (!actions_.empty()) stage.Enlist(*this);
-  if (modal_) stage.modals_.push_back(this);
+  if (hold_) stage.holds_.push_back(this);
   OnEnter();
 }
 
 void Node::Leave() {
   OnLeave();
   stage_->Dismiss(*this);
-  if (modal_) std::erase(stage_->modals_, this);
+  if (hold_) std::erase(stage_->holds_, this);
   stage_ = nullptr;
   for (const auto& child : children_) child->Leave();
 }
 
 void Node::MakeModal(std::function<void()> onBackKey) {
-  if (!modal_ && stage_) stage_->modals_.push_back(this);
-  modal_ = std::make_unique<Modal>(std::move(onBackKey));
+  SetHold({.onBackKey = std::move(onBackKey), .modal = true});
+}
+
+void Node::TakeBackKey(std::function<void()> onBackKey) {
+  SetHold({.onBackKey = std::move(onBackKey), .modal = false});
+}
+
+void Node::SetHold(Hold hold) {
+  if (!hold_ && stage_) stage_->holds_.push_back(this);
+  hold_ = std::make_unique<Hold>(std::move(hold));
 }
 
 bool Node::Holds(const Node& node) const {

@@ -136,7 +136,11 @@ class Node : public std::enable_shared_from_this<Node> {
   // whatever they leave. A touch that something else holds is cancelled. `onBackKey` is what the
   // back key does when nothing inside takes it; without one the key does nothing.
   void MakeModal(std::function<void()> onBackKey = {});
-  bool IsModal() const { return modal_ != nullptr; }
+  bool IsModal() const { return hold_ && hold_->modal; }
+  // A node that takes the back key alone: while it is shown, the key calls `onBackKey` when its
+  // turn comes front to back, and before the modal in charge when it is drawn in front of that
+  // one. Touches and the wheel pass it by.
+  void TakeBackKey(std::function<void()> onBackKey);
   // Whether it is this node or lies within it.
   bool Holds(const Node& node) const;
 
@@ -164,12 +168,16 @@ class Node : public std::enable_shared_from_this<Node> {
   // Answers whether any action is left.
   bool AdvanceActions(Seconds step);
 
-  struct Modal {
+  // What a node holds beyond its own handlers: the back key, and all input if it is modal.
+  struct Hold {
     std::function<void()> onBackKey;
+    bool modal = false;
   };
 
+  void SetHold(Hold hold);
+
   std::vector<std::unique_ptr<Playback>> actions_;
-  std::unique_ptr<Modal> modal_;
+  std::unique_ptr<Hold> hold_;
   std::size_t dueActions_ = 0;  // How many of them were there when this step began.
   std::vector<std::shared_ptr<Node>> children_;
   Node* parent_ = nullptr;

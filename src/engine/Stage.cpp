@@ -101,10 +101,24 @@ void Stage::Step(Seconds step) {
 
 Node* Stage::ModalInCharge() const {
   Node* inCharge = nullptr;
-  for (Node* modal : modals_) {
-    if (modal->IsShown() && (!inCharge || DrawnAfter(*modal, *inCharge))) inCharge = modal;
+  for (Node* node : holds_) {
+    if (node->IsModal() && node->IsShown() && (!inCharge || DrawnAfter(*node, *inCharge))) {
+      inCharge = node;
+    }
   }
   return inCharge;
+}
+
+Node* Stage::BackKeyTakerBefore(const Node& modal) const {
+  Node* front = nullptr;
+  for (Node* node : holds_) {
+    // Drawn after the modal and not within it, so after all of it.
+    if (node->IsModal() || !node->IsShown() || modal.Holds(*node) || !DrawnAfter(*node, modal)) {
+      continue;
+    }
+    if (!front || DrawnAfter(*node, *front)) front = node;
+  }
+  return front;
 }
 
 bool Stage::Offer(const std::function<bool(Node&)>& takes,
@@ -124,10 +138,11 @@ bool Stage::Offer(const std::function<bool(Node&)>& takes,
 
 void Stage::LetGoOutsideModal() {
   const Node* modal = ModalInCharge();
-  if (!modal) return;
+  const bool coveredInFront = front_ && front_->ModalInCharge();
+  if (!modal && !coveredInFront) return;
   std::vector<NodeRef<Node>> shutOut;
   std::erase_if(touchHolders_, [&](const NodeRef<Node>& holder) {
-    const bool outside = holder && !modal->Holds(*holder);
+    const bool outside = holder && (coveredInFront || !modal->Holds(*holder));
     if (outside) shutOut.push_back(holder);
     return outside;
   });
@@ -172,11 +187,25 @@ bool Stage::TurnWheel(Vec2 point, float notches) {
 }
 
 bool Stage::PressBackKey() {
-  return Offer([](Node& node) { return node.OnBackKey(); },
-               [](Node& modal) {
-                 // A copy: the call may replace it.
-                 if (const auto back = modal.modal_->onBackKey) back();
-               });
+  const auto pressHeld = [](Node& node) {
+    // A copy: the call may replace it.
+    if (const auto back = node.hold_->onBackKey) back();
+  };
+  if (const Node* modal = ModalInCharge()) {
+    if (Node* taker = BackKeyTakerBefore(*modal)) {
+      const Dispatch dispatch(*this);
+      pressHeld(*taker);
+      return true;
+    }
+  }
+  return Offer(
+      [&](Node& node) {
+        if (node.OnBackKey()) return true;
+        if (!node.hold_ || node.IsModal()) return false;
+        pressHeld(node);
+        return true;
+      },
+      pressHeld);
 }
 
 }  // namespace engine

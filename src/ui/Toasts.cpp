@@ -67,6 +67,9 @@ void GameHelper::TutoToastPopup(Node& parent, const std::string& text, Seconds h
                                           .tag = TAG_TOAST});
   CentreIn(panel, TextLabel(text, Boxed(Scaled(18), kTextBox, {{40, 0, 0}, 1})))
       .Run(Bob(2, 1s, 1s));
+  // The lesson goes on under it, so it takes no touch; the back key closes it before whatever it
+  // is drawn in front of, a popup included.
+  panel.TakeBackKey([&panel] { panel.Remove(); });
   ShowBriefly(panel, hold, kFade, panel);
 }
 

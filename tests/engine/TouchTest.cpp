@@ -267,5 +267,40 @@ TEST_F(Touches, AModalNodeThatComesDuringOneCancelsItOutside) {
   EXPECT_THAT(events, ElementsAre("below began", "below cancelled"));
 }
 
+TEST_F(Touches, AMessageBoxThatComesDuringOneCancelsItInTheScene) {
+  Listen(Root(), "scene", Claim::kShared);
+  rig.Press(kHere);
+  engine.ShowMessageBox("Text", "Title");
+  rig.Move(kThere);
+  rig.Release();
+  EXPECT_THAT(events, ElementsAre("scene began", "scene cancelled"));
+}
+
+// It hears the key where it is drawn: before a modal node that it lies in front of, and in its
+// turn front to back when none is up. Touches pass it by.
+TEST_F(Touches, ANodeThatTakesTheBackKeyAloneHearsItWhereItIsDrawn) {
+  Listener& behind = Listen(Root(), "behind", Claim::kNone, 0);
+  behind.TakeBackKey(Note("behind back"));
+  Listener& modal = Listen(Root(), "modal", Claim::kNone, 1);
+  modal.MakeModal(Note("modal back"));
+  Listener& taker = Listen(Root(), "taker", Claim::kNone, 2);
+  taker.TakeBackKey(Note("taker back"));
+  Listener& inFront = Listen(Root(), "modal in front", Claim::kNone, 3);
+  inFront.MakeModal(Note("front back"));
+
+  const auto press = [&] {
+    rig.Back();
+    rig.Tap(kHere);
+    return std::exchange(events, {});
+  };
+  EXPECT_THAT(press(), ElementsAre("front back", "modal in front began"));
+  inFront.SetVisible(false);
+  EXPECT_THAT(press(), ElementsAre("taker back", "modal began"));
+  taker.SetVisible(false);
+  EXPECT_THAT(press(), ElementsAre("modal back", "modal began"));
+  modal.SetVisible(false);
+  EXPECT_THAT(press(), ElementsAre("behind back", "behind began"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -309,6 +309,32 @@ TEST_P(AKind, ClosesByTheBackKeyAndThenAllAnswers) {
   EXPECT_TRUE(Answers(kInputs[0])) << "The board is still held off.";
 }
 
+// A lesson's hint that comes while a popup is up takes no touch, and the back key where it is
+// drawn: in front of a notice or an offer, behind the finish popup or the settings.
+TEST_F(HoldingOff, ALessonsHintTakesTheBackKeyWhereItIsDrawn) {
+  struct Case {
+    const char* popup;
+    bool hintInFront;
+  };
+  for (const Case& under : {Case{"ANotice", true}, Case{"TheMainPopup", true},
+                            Case{"TheFinishPopup", false}, Case{"TheSettings", false}}) {
+    SCOPED_TRACE(under.popup);
+    const Kind& kind = Named(under.popup);
+    kind.open(*this, game);
+    Helper().TutoToastPopup(game.Scene(), "hint", 10s, 200);
+    game.Run(0.5s);
+    ASSERT_TRUE(kind.isUp(game) && game.Shows("hint"));
+
+    game.Back();
+    EXPECT_EQ(kind.isUp(game), under.hintInFront);
+    EXPECT_NE(game.Shows("hint"), under.hintInFront);
+    game.Back();
+    EXPECT_FALSE(kind.isUp(game) || game.Shows("hint"));
+    EXPECT_FALSE(Helper().IsPopupShowing()) << "the second press opened a popup";
+    game.Run(3s);
+  }
+}
+
 std::string KindAndInput(const TestParamInfo<std::tuple<Kind, Input>>& info) {
   return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }

@@ -95,22 +95,32 @@ TEST_F(ToastsInALesson, AMessageThatEndsTakesNoOtherToastWithIt) {
   }
 }
 
-// One press takes the toast in front, and with it nothing else.
-TEST_F(ToastsInALesson, TheBackKeyClosesOneToastAtATime) {
-  game.Start(Save().Tutorial(TUTO_FIRST_MAKE).Coins(0));
-  game.Run(1s);
-  game.TapButton("Main_Battle_Btn.png");
+// A refusal, and then the lesson's hint in front of it, taken one at a time: the back key takes
+// the one in front, and the lessons' own call the oldest.
+TEST_F(ToastsInALesson, CloseOneAtATime) {
   const std::string refusal = game.host.texts["not_cave"];
-  ASSERT_TRUE(game.Shows(refusal));
-  Money().nCoin = 1000;
-  ASSERT_TRUE(game.RunUntil([&] { return game.ShowsText("tuto1"); }, 1.2s));
-  ASSERT_TRUE(game.Shows(refusal));
-  game.Back();
-  EXPECT_FALSE(game.Shows(refusal));
-  EXPECT_TRUE(game.ShowsText("tuto1"));
-  game.Back();
-  EXPECT_FALSE(game.ShowsText("tuto1"));
-  EXPECT_FALSE(game.Has(TAG_PAUSE_POPUP));
+  struct Way {
+    const char* name;
+    std::function<void()> close;
+    bool hintFirst;
+  };
+  for (const Way& way : {Way{"the back key", [&] { game.Back(); }, true},
+                         Way{"a lesson's call", [] { Helper().ToastClose(); }, false}}) {
+    SCOPED_TRACE(way.name);
+    game.Start(Save().Tutorial(TUTO_FIRST_MAKE).Coins(0));
+    game.Run(1s);
+    game.TapButton("Main_Battle_Btn.png");
+    ASSERT_TRUE(game.Shows(refusal));
+    Money().nCoin = 1000;
+    ASSERT_TRUE(game.RunUntil([&] { return game.ShowsText("tuto1"); }, 1.2s));
+    ASSERT_TRUE(game.Shows(refusal));
+    way.close();
+    EXPECT_EQ(game.Shows(refusal), way.hintFirst);
+    EXPECT_NE(game.ShowsText("tuto1"), way.hintFirst);
+    way.close();
+    EXPECT_FALSE(game.Shows(refusal) || game.ShowsText("tuto1"));
+    EXPECT_FALSE(game.Has(TAG_PAUSE_POPUP));
+  }
 }
 
 using Notices = InTheMainScene;

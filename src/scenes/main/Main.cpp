@@ -96,13 +96,9 @@ void Main::DestroySprite(Node& sprite) { RemoveFromParent(sprite); }
 
 void Main::DestroyLabel(Node& label) { RemoveFromParent(label); }
 
-// A popup that is up takes the key before the scene hears of it, and closes.
+// A popup or a toast that is up takes the key before the scene hears of it, and closes.
 bool Main::OnBackKey() {
-  if (GameHelper::CheckTagShowing(this, TAG_TOAST)) {
-    Helper().ToastClose();
-  } else {
-    Helper().PausePopup(this, true);
-  }
+  Helper().PausePopup(this, true);
   return true;
 }
 
