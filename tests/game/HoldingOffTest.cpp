@@ -335,6 +335,21 @@ TEST_F(HoldingOff, ALessonsHintTakesTheBackKeyWhereItIsDrawn) {
   }
 }
 
+// The server's warning comes while a monster is lifted: the drop lands nowhere.
+TEST_F(HoldingOff, AMessageBoxThatComesDuringADragLetsGoOfIt) {
+  const auto board = game.Board();
+  harness::Rig& rig = game.GetRig();
+  rig.Press(game.Place(1));
+  rig.Move((game.Place(1) + game.Place(2)) * 0.5f);
+  rig.Step();
+  Engine::Get().ShowMessageBox("boo", "Warning");
+  rig.Move(game.Place(2));
+  rig.Step();
+  rig.Release();
+  game.Run(1s);
+  EXPECT_EQ(game.Board(), board);
+}
+
 std::string KindAndInput(const TestParamInfo<std::tuple<Kind, Input>>& info) {
   return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
