@@ -165,6 +165,33 @@ TEST_F(Battle, WithNoZombieLeftIsWonThoughTheLastMonsterFellInTheSameBlow) {
   EXPECT_EQ(Progress().bBattleCnt, 2);
 }
 
+// The settings, opened from the heads-up layer, leave no room for the result; once they are closed
+// the result comes with the clock's next step, whichever side is gone.
+TEST(ABattle, EndsSoonAfterAPopupThatCoveredItsLastBlow) {
+  const struct {
+    const char* name;
+    Save save;
+    bool won;
+  } cases[]{{"the last monster", Army(2, 0), false}, {"the last zombie", Army(3, 50), true}};
+  for (const auto& [name, save, won] : cases) {
+    Game game;
+    game.Start(save);
+    Player(game).StartFight();
+    game.TapButton("Main_Upper_Set_Btn_on.png");
+    ASSERT_TRUE(game.Has(TAG_SETTING_POPUP));
+    const Main& scene = game.Scene();
+    ASSERT_TRUE(game.RunUntil([&] { return scene.nMonsterCnt == 0 || scene.nZombieCnt == 0; }))
+        << name;
+    game.Run(5s);
+    EXPECT_EQ(game.Popup(), POPUP_NONE) << name;
+
+    game.Back();
+    ASSERT_FALSE(game.Has(TAG_SETTING_POPUP));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Popup() == POPUP_BATTLE_RESULT; }, 2.1s)) << name;
+    EXPECT_EQ(scene.bBattleWin, won) << name;
+  }
+}
+
 // Once the result shows, the fight is over: what comes late can neither save nor lose the wave.
 TEST_F(Battle, TheResultThatShowsIsTheResultThatIsPaid) {
   game.Start(Army(4, 100));

@@ -161,7 +161,8 @@ class Main : public Layer {
   void BattleStep();
   void IncreaseSpeedForBattle();
   void DecreaseSpeedForBattle();
-  // The fight's clock, every other second.
+  // The fight's clock, every other second. While no popup is up it ends the fight at its limit, or
+  // once either side is gone.
   void CheckBattleTime();
   void BattleEnd();
   void CloseBattle();

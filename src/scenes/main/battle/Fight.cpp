@@ -164,7 +164,7 @@ void Main::DecreaseSpeedForBattle() { ChangeBattleSpeed(*this, -0.5f); }
 
 void Main::CheckBattleTime() {
   if (!IsFighting(*this) || IsPopupUp()) return;
-  if (++nBattleTime < kTimeLimit && nZombieCnt > 0) return;
+  if (++nBattleTime < kTimeLimit && !IsWaveDecided(nMonsterCnt, nZombieCnt)) return;
   BattleEnd();
 }
 
