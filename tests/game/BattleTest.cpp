@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/Waves.h"
 #include "game/GameTest.h"
 #include "scenes/main/battle/BattleLooks.h"
+#include "ui/TopLayer.h"
 
 namespace grim {
 namespace {
@@ -240,6 +243,60 @@ TEST_F(Battle, ALostWaveIsOwedAcrossAKillAndPaidOnce) {
   EXPECT_EQ(game.Popup(), POPUP_NONE);
   EXPECT_EQ(Money().nDevil, 1);
   EXPECT_EQ(Progress().bBattleCnt, 1);
+}
+
+// However the game ends between the gem and the result, the next start settles the wave: a panel
+// whose fight never began gives its gem back, and a fight under way is owed as lost.
+TEST(ABattle, CutShortByTheGameEndIsSettledAtTheNextStart) {
+  const auto startAgain = [](Game& game) {
+    game.Launch();
+    game.PassIntro();
+  };
+  const std::pair<const char*, std::function<void(Game&)>> ends[]{
+      {"closed", [&](Game& game) { game.Close(), startAgain(game); }},
+      {"killed", [&](Game& game) { game.Kill(), startAgain(game); }},
+      {"ended in the background",
+       [&](Game& game) {
+         game.GetRig().GetEngine().EnterBackground();
+         game.Kill(), startAgain(game);
+       }},
+      {"restarted by the package that removes the ads", [](Game& game) {
+         game.Scene().BuyPackage1Done();
+         game.Run(1s);
+         ASSERT_TRUE(game.IsInMainScene());
+         game.Back();  // Its notice.
+       }}};
+  for (const bool fighting : {false, true}) {
+    for (const auto& [name, end] : ends) {
+      SCOPED_TRACE(fmt::format("{}, {}", fighting ? "fighting" : "before the start", name));
+      Game game;
+      game.Start(Army(2, 0));
+      game.TapButton("Main_Battle_Btn.png");
+      if (fighting) game.TapButton("Battle_Start_Bt.png");
+      game.Run(1s);
+      ASSERT_EQ(Money().nCash, 0);
+      end(game);
+
+      EXPECT_FALSE(game.Has(TAG_BATTLE_PANEL));
+      if (fighting) {
+        game.AwaitPopup(POPUP_BATTLE_RESULT, 2s);
+        EXPECT_TRUE(game.Shows("LOSE"));
+        Player(game).Accept(POPUP_BATTLE_RESULT);
+        EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(0, 1));
+      } else {
+        game.Run(3s);
+        EXPECT_EQ(game.Popup(), POPUP_NONE);
+        EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(1, 0));
+        EXPECT_EQ(Helper().pTopLayer->pCashLabel->GetText(), "1");
+      }
+      EXPECT_EQ(Progress().bBattleCnt, 1);
+      // Settled once: the next start owes nothing more.
+      game.Kill(), startAgain(game);
+      game.Run(3s);
+      EXPECT_EQ(game.Popup(), POPUP_NONE);
+      EXPECT_EQ(Money().nCash + Money().nDevil, 1);
+    }
+  }
 }
 
 TEST_F(Battle, AZombieThatSurvivesIsKnockedBackAndSlowsEverythingDown) {

@@ -165,6 +165,9 @@ class Main : public Layer {
   // once either side is gone.
   void CheckBattleTime();
   void BattleEnd();
+  // Closing the panel before the fight gives its gem back; so does the scene's start, after a game
+  // that ended with the panel up.
+  void ReturnBattleGem();
   void CloseBattle();
 
   // battle/: zombies, damage and deaths. A maker answers the width of its zombie.

@@ -143,6 +143,10 @@ void Main::StartBattleReal() {
   nBattleTime = 0;
   bBattleStart = true;
   bBattleOver = false;
+  // The gem is the fight's now, and a game that ends before the result has lost the wave.
+  Progress().bWaveGem = false;
+  OweWave(false);
+  GameApp::SaveDataAll();
   Click();
   NuvrelCommon::PlayBackGround("battle.mp3", true);
   Child(TAG_BATTLE_PANEL)->RemoveChild(TAG_BATTLE_START);
@@ -168,9 +172,9 @@ void Main::CheckBattleTime() {
   BattleEnd();
 }
 
-// The result is decided here, once: from its popup on the fight is over, whatever the popup's
-// video or the game's end does to the popup. Under another popup there is no room for it, and the
-// clock ends the fight once that one has gone.
+// The result is decided here, once, in place of the loss owed since the start: from its popup on
+// the fight is over, whatever the popup's video or the game's end does to the popup. Under another
+// popup there is no room for it, and the clock ends the fight once that one has gone.
 void Main::BattleEnd() {
   if (!IsFighting(*this) || IsPopupUp()) return;
   bBattleOver = true;
