@@ -44,6 +44,7 @@ void MonsterData::VisitFields(FieldVisitor& field) {
   field("nSecForOffline", nSecForOffline, 0);
   field("bWaveWon", bWaveWon, false);
   field("bWaveLost", bWaveLost, false);
+  field("bWaveGem", bWaveGem, false);
   field("nRouletteWon", nRouletteWon, 0);
   field("nMakeDiscount", nMakeDiscount, 0);
   field("nUpDiscount", nUpDiscount, 0);

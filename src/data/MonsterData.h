@@ -90,10 +90,11 @@ class MonsterData : public DataInterface {
   int nMaxOfflineTime{};  // The most seconds that earn, before research.
   int nSecForOffline{};   // The seconds that they were earned in.
 
-  // Results that wait to be collected: stored as soon as they show, so that the game can end with
-  // their popup open and still pay them. Read the wave's through `OwedWave` (Rewards.h).
+  // What waits to be collected or given back: stored as soon as it is owed, so that the game can
+  // end at any moment and still pay it. Read the wave's result through `OwedWave` (Rewards.h).
   bool bWaveWon{};     // The wave `bBattleCnt` was won.
-  bool bWaveLost{};    // It was lost.
+  bool bWaveLost{};    // It was lost, or its fight was under way when the game ended.
+  bool bWaveGem{};     // Its panel took a gem, and its fight has not begun.
   int nRouletteWon{};  // The roulette's slot. A number that names no slot is none.
 
   // Research: three percentages and a number of minutes.

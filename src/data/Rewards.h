@@ -27,7 +27,8 @@ int VideoFactor(POPUP_TYPE type);
 // What is paid for a prize: the video's factor on everything, the dark angel's on the coins.
 Reward PaidReward(const Reward& shown, POPUP_TYPE type, bool watchedVideo);
 
-// A wave's result is owed from the moment that it shows until it is collected.
+// A wave is owed from the start of its fight until it is collected: as lost until its result shows,
+// and then as that result.
 void OweWave(bool won);
 // Whether the wave that is owed was won; none when none is.
 std::optional<bool> OwedWave();

@@ -25,6 +25,11 @@ struct ZombieStrength {
 // Doubles with every wave.
 ZombieStrength StrengthOfZombie(int kind, int wave);
 
+// A fight is decided once either side is gone; else it lasts until the clock's limit.
+constexpr bool IsWaveDecided(int monstersLeft, int zombiesLeft) {
+  return monstersLeft <= 0 || zombiesLeft <= 0;
+}
+
 // Whoever is left when a fight ends: with no zombie left the wave is won, even if the last monster
 // fell with the last of them; else it takes more monsters than zombies.
 constexpr bool IsWaveWon(int monstersLeft, int zombiesLeft) {

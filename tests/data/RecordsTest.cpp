@@ -68,7 +68,7 @@ TEST_F(Records, ANewGameStoresTheDefaultsEncoded) {
             R"({"arMonsterList":[],"arPlaceList":[],"nMaxOpenMonster":1,"bSpeedUp":false,)"
             R"("nMaxSpeedTime":180,"nSpeedTime":180,"nSpeedLevel":1,"nCntUp":0,"bBattleCnt":1,)"
             R"("OFFLINE_Money":0,"bOFFLINE_go":false,"nMaxOfflineTime":7200,"nSecForOffline":0,)"
-            R"("bWaveWon":false,"bWaveLost":false,"nRouletteWon":0,)"
+            R"("bWaveWon":false,"bWaveLost":false,"bWaveGem":false,"nRouletteWon":0,)"
             R"("nMakeDiscount":0,"nUpDiscount":0,"nMonUp":0,"nBonusOffline":0,"nLevCnt":1,)"
             R"("nNowRId":0,"nDAL":0,"TIME_FLAG":0})");
   EXPECT_THAT(rig->GetStore().Get("M_D").value(), Not(HasSubstr("nCoin")));
@@ -138,6 +138,7 @@ TEST_F(Records, APartialTextLoadsAndKeepsWhatTheGameDoesNotKnow) {
 TEST_F(Records, AProgressSavedBeforePrizesWereOwedOwesNone) {
   StartFrom("MO_D", R"({"bBattleCnt":3})");
   EXPECT_EQ(OwedWave(), std::nullopt);
+  EXPECT_FALSE(Progress().bWaveGem);
   EXPECT_EQ(RouletteReward(Progress().nRouletteWon), Reward{});
 }
 

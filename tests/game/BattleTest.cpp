@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/Waves.h"
 #include "game/GameTest.h"
 #include "scenes/main/battle/BattleLooks.h"
+#include "ui/TopLayer.h"
 
 namespace grim {
 namespace {
@@ -165,6 +168,33 @@ TEST_F(Battle, WithNoZombieLeftIsWonThoughTheLastMonsterFellInTheSameBlow) {
   EXPECT_EQ(Progress().bBattleCnt, 2);
 }
 
+// The settings, opened from the heads-up layer, leave no room for the result; once they are closed
+// the result comes with the clock's next step, whichever side is gone.
+TEST(ABattle, EndsSoonAfterAPopupThatCoveredItsLastBlow) {
+  const struct {
+    const char* name;
+    Save save;
+    bool won;
+  } cases[]{{"the last monster", Army(2, 0), false}, {"the last zombie", Army(3, 50), true}};
+  for (const auto& [name, save, won] : cases) {
+    Game game;
+    game.Start(save);
+    Player(game).StartFight();
+    game.TapButton("Main_Upper_Set_Btn_on.png");
+    ASSERT_TRUE(game.Has(TAG_SETTING_POPUP));
+    const Main& scene = game.Scene();
+    ASSERT_TRUE(game.RunUntil([&] { return scene.nMonsterCnt == 0 || scene.nZombieCnt == 0; }))
+        << name;
+    game.Run(5s);
+    EXPECT_EQ(game.Popup(), POPUP_NONE) << name;
+
+    game.Back();
+    ASSERT_FALSE(game.Has(TAG_SETTING_POPUP));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Popup() == POPUP_BATTLE_RESULT; }, 2.1s)) << name;
+    EXPECT_EQ(scene.bBattleWin, won) << name;
+  }
+}
+
 // Once the result shows, the fight is over: what comes late can neither save nor lose the wave.
 TEST_F(Battle, TheResultThatShowsIsTheResultThatIsPaid) {
   game.Start(Army(4, 100));
@@ -213,6 +243,60 @@ TEST_F(Battle, ALostWaveIsOwedAcrossAKillAndPaidOnce) {
   EXPECT_EQ(game.Popup(), POPUP_NONE);
   EXPECT_EQ(Money().nDevil, 1);
   EXPECT_EQ(Progress().bBattleCnt, 1);
+}
+
+// However the game ends between the gem and the result, the next start settles the wave: a panel
+// whose fight never began gives its gem back, and a fight under way is owed as lost.
+TEST(ABattle, CutShortByTheGameEndIsSettledAtTheNextStart) {
+  const auto startAgain = [](Game& game) {
+    game.Launch();
+    game.PassIntro();
+  };
+  const std::pair<const char*, std::function<void(Game&)>> ends[]{
+      {"closed", [&](Game& game) { game.Close(), startAgain(game); }},
+      {"killed", [&](Game& game) { game.Kill(), startAgain(game); }},
+      {"ended in the background",
+       [&](Game& game) {
+         game.GetRig().GetEngine().EnterBackground();
+         game.Kill(), startAgain(game);
+       }},
+      {"restarted by the package that removes the ads", [](Game& game) {
+         game.Scene().BuyPackage1Done();
+         game.Run(1s);
+         ASSERT_TRUE(game.IsInMainScene());
+         game.Back();  // Its notice.
+       }}};
+  for (const bool fighting : {false, true}) {
+    for (const auto& [name, end] : ends) {
+      SCOPED_TRACE(fmt::format("{}, {}", fighting ? "fighting" : "before the start", name));
+      Game game;
+      game.Start(Army(2, 0));
+      game.TapButton("Main_Battle_Btn.png");
+      if (fighting) game.TapButton("Battle_Start_Bt.png");
+      game.Run(1s);
+      ASSERT_EQ(Money().nCash, 0);
+      end(game);
+
+      EXPECT_FALSE(game.Has(TAG_BATTLE_PANEL));
+      if (fighting) {
+        game.AwaitPopup(POPUP_BATTLE_RESULT, 2s);
+        EXPECT_TRUE(game.Shows("LOSE"));
+        Player(game).Accept(POPUP_BATTLE_RESULT);
+        EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(0, 1));
+      } else {
+        game.Run(3s);
+        EXPECT_EQ(game.Popup(), POPUP_NONE);
+        EXPECT_EQ(std::pair(Money().nCash, Money().nDevil), std::pair(1, 0));
+        EXPECT_EQ(Helper().pTopLayer->pCashLabel->GetText(), "1");
+      }
+      EXPECT_EQ(Progress().bBattleCnt, 1);
+      // Settled once: the next start owes nothing more.
+      game.Kill(), startAgain(game);
+      game.Run(3s);
+      EXPECT_EQ(game.Popup(), POPUP_NONE);
+      EXPECT_EQ(Money().nCash + Money().nDevil, 1);
+    }
+  }
 }
 
 TEST_F(Battle, AZombieThatSurvivesIsKnockedBackAndSlowsEverythingDown) {

@@ -67,6 +67,7 @@ void Main::Init() {
   MadeMainBtn();
   // A step reached while building has just drawn its lesson.
   if (TutorialStep() == step) ShowWaitingLesson();
+  ReturnBattleGem();
 
   GameApp::SaveDataAll();
   AdManager::getInstance().ShowBannerAd(1);

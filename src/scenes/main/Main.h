@@ -161,9 +161,13 @@ class Main : public Layer {
   void BattleStep();
   void IncreaseSpeedForBattle();
   void DecreaseSpeedForBattle();
-  // The fight's clock, every other second.
+  // The fight's clock, every other second. While no popup is up it ends the fight at its limit, or
+  // once either side is gone.
   void CheckBattleTime();
   void BattleEnd();
+  // Closing the panel before the fight gives its gem back; so does the scene's start, after a game
+  // that ended with the panel up.
+  void ReturnBattleGem();
   void CloseBattle();
 
   // battle/: zombies, damage and deaths. A maker answers the width of its zombie.

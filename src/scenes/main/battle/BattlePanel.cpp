@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <utility>
 
+#include "app/GameApp.h"
 #include "common/NuvrelCommon.h"
 #include "data/Cycle.h"
 #include "data/Prices.h"
@@ -192,6 +194,9 @@ void Main::StartBattle() {
   // The wave fought last is collected first.
   if (OwedWave()) return OfferOwedReward();
   if (!SpendGems(kBattlePrice)) return Toast("need_cash");
+  // Stored with the gem, so that a game that ends before the fight gives it back at its next start.
+  Progress().bWaveGem = true;
+  GameApp::SaveDataAll();
 
   Click();
   if (TutorialStep() == TUTO_BATTLE) ClearHints();
@@ -202,6 +207,10 @@ void Main::StartBattle() {
   MakeBackdrop(*this);
   MakePanel(*this);
   MakeTitleBar(*this);
+}
+
+void Main::ReturnBattleGem() {
+  if (std::exchange(Progress().bWaveGem, false)) Grant({.gems = kBattlePrice});
 }
 
 void Main::CloseBattle() {
@@ -215,7 +224,7 @@ void Main::CloseBattle() {
     NuvrelCommon::PlayBackGround("main_go.mp3", true);
     StopAction(TAG_ACT_SPEED_UP);
   } else {
-    Grant({.gems = kBattlePrice});
+    ReturnBattleGem();
   }
   RemoveChild(TAG_BATTLE_TITLE);
   RemoveChild(TAG_BATTLE_PANEL);

@@ -143,6 +143,10 @@ void Main::StartBattleReal() {
   nBattleTime = 0;
   bBattleStart = true;
   bBattleOver = false;
+  // The gem is the fight's now, and a game that ends before the result has lost the wave.
+  Progress().bWaveGem = false;
+  OweWave(false);
+  GameApp::SaveDataAll();
   Click();
   NuvrelCommon::PlayBackGround("battle.mp3", true);
   Child(TAG_BATTLE_PANEL)->RemoveChild(TAG_BATTLE_START);
@@ -164,13 +168,13 @@ void Main::DecreaseSpeedForBattle() { ChangeBattleSpeed(*this, -0.5f); }
 
 void Main::CheckBattleTime() {
   if (!IsFighting(*this) || IsPopupUp()) return;
-  if (++nBattleTime < kTimeLimit && nZombieCnt > 0) return;
+  if (++nBattleTime < kTimeLimit && !IsWaveDecided(nMonsterCnt, nZombieCnt)) return;
   BattleEnd();
 }
 
-// The result is decided here, once: from its popup on the fight is over, whatever the popup's
-// video or the game's end does to the popup. Under another popup there is no room for it, and the
-// clock ends the fight once that one has gone.
+// The result is decided here, once, in place of the loss owed since the start: from its popup on
+// the fight is over, whatever the popup's video or the game's end does to the popup. Under another
+// popup there is no room for it, and the clock ends the fight once that one has gone.
 void Main::BattleEnd() {
   if (!IsFighting(*this) || IsPopupUp()) return;
   bBattleOver = true;
