@@ -115,13 +115,18 @@ TEST_F(Server, AmountsFollowTheGiftGrammar) {
     const char* gift;
     int gems, devils;
   } cases[] = {
-      {"Gem_50", 50, 0}, {"Devil_7", 0, 7},   {"gem_3", 0, 3},           {"_4", 0, 4},
-      {"Gem", 0, 0},     {"Gem_5_9", 9, 0},   {"Gem_5_", 5, 0},          {"Gem_5__", 0, 0},
-      {"", 0, 0},        {"Gem_2.9kg", 2, 0}, {"Gem_1e999", INT_MAX, 0}, {"Gem_nan", 0, 0},
+      {"Gem_50", 50, 0}, {"Devil_7", 0, 7},   {"gem_3", 0, 3},
+      {"_4", 0, 4},      {"Gem", 0, 0},       {"Gem_5_9", 9, 0},
+      {"Gem_5_", 5, 0},  {"Gem_5__", 0, 0},   {"", 0, 0},
+      {"Gem_2.9", 2, 0}, {"Gem_007", 7, 0},   {"Gem_nan", 0, 0},
       {"Gem_%n", 0, 0},  {"x_-1e20", 0, 0},   {"Gem_-500", 0, 0},
+      {"Gem_+5", 0, 0},  {"Gem_inf", 0, 0},   {"Gem_0x10", 0, 0},
+      {"Gem_1e3", 0, 0}, {"Gem_1e999", 0, 0}, {"Gem_2.9kg", 0, 0},
+      {"Gem_2.", 0, 0},  {"Gem_.5", 0, 0},    {"Gem_1.2.3", 0, 0},
+      {"Gem_ 5", 0, 0},  {"Gem_5 ", 0, 0},    {"x_2147483647", 0, INT_MAX},
   };
   Play();
-  for (const auto& [gift, gems, devils] : cases) {
+  const auto receives = [&](const char* gift, int gems, int devils) {
     Money().nCash = Money().nDevil = 0;
     Offer(gift);
     SwitchAwayAndBack();
@@ -129,6 +134,10 @@ TEST_F(Server, AmountsFollowTheGiftGrammar) {
     EXPECT_EQ(Money().nDevil, devils) << gift;
     EXPECT_TRUE(game.Shows(GiftText(gems + devils))) << gift;
     EXPECT_EQ(game.MessageBox(), "") << gift;
+  };
+  for (const auto& [gift, gems, devils] : cases) receives(gift, gems, devils);
+  for (const char* tooLarge : {"Gem_2147483648", "Gem_99999999999999999999.9"}) {
+    receives(tooLarge, INT_MAX, 0);
   }
 }
 
@@ -148,6 +157,39 @@ TEST_F(Server, GiftsAtTheIntroAreAnnouncedInAMessageBox) {
   SwitchAwayAndBack();
   EXPECT_EQ(game.MessageBox(), game.host.texts["iap_done"]);
   EXPECT_THAT(Ads().DataToString(), HasSubstr(R"("Ad_Show_Ok":false)"));
+}
+
+// The server sends a gift only once.
+TEST_F(Server, AGiftSurvivesAKillFromTheMomentItShows) {
+  const struct {
+    const char* gift;
+    bool inTown;
+    int gems, devils;
+  } cases[] = {{"vippackage", false, 100, 100},
+               {"Gem_50", false, 150, 100},
+               {"Devil_7", true, 150, 107},
+               {"vippackage", true, 250, 207}};
+  game.Install(Save());
+  for (const auto& [gift, inTown, gems, devils] : cases) {
+    SCOPED_TRACE(gift);
+    Offer(inTown ? "NO" : gift);
+    game.Launch();
+    game.AwaitServer();
+    if (inTown) {
+      game.PassIntro();
+      Offer(gift);
+      SwitchAwayAndBack();
+    }
+    ASSERT_EQ(Money().nCash, gems);
+    game.Kill();
+
+    Offer("NO");
+    game.Launch();
+    EXPECT_EQ(Money().nCash, gems);
+    EXPECT_EQ(Money().nDevil, devils);
+    EXPECT_TRUE(Money().HasDailyPackage());
+    game.Kill();
+  }
 }
 
 TEST_F(Server, GiftsInTheMainSceneShowAtOnce) {
