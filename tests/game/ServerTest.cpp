@@ -252,6 +252,82 @@ TEST_F(Server, WindingTheClockOnEarnsAVideoThatPaysNothing) {
   EXPECT_FALSE(Helper().bTimeAbuse) << "the next check accepts the new gap";
 }
 
+// From the last save on, at a whole second, so that the time away comes out exact.
+TEST_F(Server, AStartsTimeAwayIsPaidOnceTheTimeCheckAnswersOrFails) {
+  const struct {
+    const char* name;
+    std::function<void()> answer;
+    bool paid;
+  } cases[] = {
+      {"an answer", [&] { Offer("NO"); }, true},
+      {"refused", [] { SetServerAddress("http://127.0.0.1:1"); }, true},
+      {"none yet", [&] { Answer(kNeverAnswers, ""); }, false},
+  };
+  Play(Save().Place(1, 1));
+  for (const auto& [name, answer, paid] : cases) {
+    SCOPED_TRACE(name);
+    GameApp::SaveDataAll();
+    game.Kill();
+    game.GetRig().GetClock().Advance(1h);
+    answer();
+    game.Launch();
+    EXPECT_FALSE(Progress().bOFFLINE_go) << "before the time check is heard";
+    if (paid) game.AwaitServer();
+    game.PassIntro();
+    game.Run(3s);
+    EXPECT_EQ(Progress().nSecForOffline, paid ? 3600 : 0);
+    EXPECT_EQ(game.Popup(), paid ? POPUP_OFFLINE_BONUS : POPUP_NONE);
+
+    SetServerAddress(address);
+    Progress().bOFFLINE_go = false;
+    Progress().OFFLINE_Money = Progress().nSecForOffline = 0;
+  }
+}
+
+TEST_F(Server, AClockPutForwardBeforeAStartPaysNoTimeAway) {
+  constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
+  Play(Save().Place(1, 1));
+  GameApp::SaveDataAll();
+  game.Kill();
+  game.GetRig().GetClock().Advance(Seconds(kTwoDays + 30));
+  Offer("NO", kTwoDays);
+  game.Launch();
+  game.AwaitServer();
+  EXPECT_EQ(game.MessageBox(), game.host.texts["abusing_time"]);
+  game.Back();
+  game.PassIntro();
+  game.Run(3s);
+  EXPECT_FALSE(Progress().bOFFLINE_go);
+  EXPECT_EQ(game.Popup(), POPUP_NONE);
+
+  // The next check accepts the new gap, and pays only what came after the warning.
+  GameApp::SaveDataAll();
+  game.Kill();
+  game.GetRig().GetClock().Advance(1h);
+  Offer("NO", kTwoDays);
+  game.Launch();
+  game.AwaitServer();
+  EXPECT_EQ(game.MessageBox(), "");
+  EXPECT_EQ(Progress().nSecForOffline, 3600);
+}
+
+TEST_F(Server, ACopyLoadedBeforeTheTimeCheckAnswersCountsItsTimeAwayFromTheLoad) {
+  Answer(kNeverAnswers, "");
+  game.Start(Save().Place(1, 1));
+  Helper().SaveDataForCloud();
+  game.host.answers["LoadDataSuccess"] = game.host.calls["SaveDataForCloud"].back().at(0);
+  game.host.answers["CheckLoadDataForCloud"] = "1";
+  game.GetRig().GetClock().Advance(10min);
+  Helper().LoadDataForCloud();
+  ASSERT_TRUE(game.RunUntil([] { return !Helper().bCloudLoading; }, 2s));
+  game.Kill();
+
+  Offer("NO");
+  game.Launch();
+  game.AwaitServer();
+  EXPECT_FALSE(Progress().bOFFLINE_go);
+}
+
 TEST_F(Server, AbsurdNumbersStopAtTheirLimits) {
   Play();
   Answer(200, R"({"currentTime":-1e999,"adtype":1e30,"ban_ok":1,"gift":7})");
