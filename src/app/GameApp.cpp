@@ -5,6 +5,7 @@
 #include "app/Intro.h"
 #include "common/Constants.h"
 #include "common/NuvrelCommon.h"
+#include "common/ServerAddress.h"
 #include "data/CoolTimeManager.h"
 #include "data/MoneyManager.h"
 #include "data/MonsterManager.h"
@@ -68,7 +69,8 @@ bool GameApp::StartUp() {
 
   InitSetting();
   Helper().MakeUserId();
-  CreditTimeAway();
+  // With a server, the time check credits it, unless it finds the clock put forward.
+  if (ServerAddress().empty()) CreditTimeAway();
   engine.RunScene(Intro::createScene());
   return true;
 }
@@ -102,8 +104,9 @@ void GameApp::SaveDataAll() {
 void GameApp::EnterBackground() {
   // The game may never come back, and a research whose lamps still roll has been paid for.
   if (Main* scene = Helper().pMainLayer) scene->FinishResearch();
-  CoolTimeManager::getInstance().SaveLastPrevTime();
+  // This save is the last-active time, unless the time away before it is still to be counted.
   SaveDataAll();
+  CoolTimeManager::getInstance().EndActiveTime();
   ServerHelper::getInstance().InsertUserData();
   Engine::Get().StopFrameLoop();
   NuvrelCommon::SetLocalPush(Monsters().GetPushTimeForOffline(), Text("push_ment"),

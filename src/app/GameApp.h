@@ -20,7 +20,8 @@ class GameApp : public Application {
 
   // Loads the six records afresh and resets what the singletons keep only while running.
   void InitSetting();
-  // Saves the six records; they commit as one.
+  // Saves the six records; they commit as one. While the game is active, this is the time at which
+  // it was last active.
   static void SaveDataAll();
 
  private:

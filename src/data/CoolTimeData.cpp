@@ -55,6 +55,8 @@ void CoolTimeData::AfterLoading() {
 
 void CoolTimeData::BeforeWriting() {
   for (CoolTimeItem& timer : arCoolTimeList) timer.Stamp();
+  // A kill or a power cut may come next, and the time played until now is no time away.
+  if (bActive) nLastPrevTime = StampNow();
 }
 
 }  // namespace grim

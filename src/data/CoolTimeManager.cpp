@@ -108,13 +108,18 @@ void CoolTimeManager::AdjustCoolTime() {
   }
 }
 
-void CoolTimeManager::SaveLastPrevTime() { pCoolTimeData->nLastPrevTime = StampNow(); }
+void CoolTimeManager::SaveLastPrevTime() {
+  pCoolTimeData->nLastPrevTime = StampNow();
+  pCoolTimeData->bActive = true;
+}
 
 int CoolTimeManager::GetTimeGap() {
   const int gap = SecondsSince(pCoolTimeData->nLastPrevTime);
   SaveLastPrevTime();
   return gap;
 }
+
+void CoolTimeManager::EndActiveTime() { pCoolTimeData->bActive = false; }
 
 void CoolTimeManager::SetTimeServerGap(std::int64_t serverTime) {
   pCoolTimeData->nGap = StampNow() - static_cast<double>(serverTime);

@@ -33,10 +33,13 @@ class CoolTimeManager {
   void ControllCoolTime();
   void AdjustCoolTime();
 
-  // The clock. The game is active now.
+  // The clock. The game is active now, and every save notes its time as the last-active time
+  // until the game goes to the background.
   void SaveLastPrevTime();
   // Seconds since the game was last active, negative if the clock went back. It is active now.
   int GetTimeGap();
+  // After the last save on the way to the background: the time away starts.
+  void EndActiveTime();
   void SetTimeServerGap(std::int64_t serverTime);
 
   std::unique_ptr<CoolTimeData> pCoolTimeData;

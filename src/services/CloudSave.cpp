@@ -8,6 +8,7 @@
 #include "app/Intro.h"
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
+#include "data/CoolTimeManager.h"
 #include "data/Records.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -89,6 +90,8 @@ void GameHelper::LoadDataSuccess() {
 
   // The old scene would run to the end of this step, paying its coins into the downloaded game.
   Engine::Get().RunningScene()->RemoveAllChildren();
+  // The copy is played from now on: its time away counts from the load, not from its last save.
+  CoolTimeManager::getInstance().SaveLastPrevTime();
   StoreRecords(*download);
   GameApp::Current().InitSetting();
   Engine::Get().RunScene(Intro::createScene());

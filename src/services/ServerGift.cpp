@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameApp.h"
 #include "common/NuvrelCommon.h"
 #include "common/Saturate.h"
 #include "data/Records.h"
@@ -21,15 +22,32 @@ struct Amount {
   int count = 0;
 };
 
-// The first piece between underscores is the currency, and the last of the others the amount. A
-// gift never takes: an amount below 0 is 0.
+bool IsDigits(std::string_view text) {
+  return !text.empty() &&
+         std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+// Decimal digits, with or without a fraction, which is dropped; anything else, such as a sign, an
+// exponent or "inf", is 0. A number too large stops at the largest.
+int WholeAmount(std::string_view number) {
+  const std::size_t point = number.find('.');
+  const std::string_view whole = number.substr(0, point);
+  const bool fraction = point != std::string_view::npos;
+  if (!IsDigits(whole) || (fraction && !IsDigits(number.substr(point + 1)))) return 0;
+  int amount = 0;
+  for (const char digit : whole) {
+    amount = SaturatingAdd(SaturatingMultiply(amount, 10), digit - '0');
+  }
+  return amount;
+}
+
+// The first piece between underscores is the currency, and the last of the others the amount.
 Amount ParseAmount(std::string_view gift) {
   if (gift.empty()) return {};
   if (gift.ends_with('_')) gift.remove_suffix(1);
   Amount amount{.gems = gift.substr(0, gift.find('_')) == "Gem"};
   if (const std::size_t last = gift.rfind('_'); last != std::string_view::npos) {
-    const double number = NuvrelCommon::StringToDouble(std::string(gift.substr(last + 1)));
-    amount.count = std::max(TruncateToInt(number), 0);
+    amount.count = WholeAmount(gift.substr(last + 1));
   }
   return amount;
 }
@@ -74,13 +92,16 @@ void GrantDailyPackage() {
 }  // namespace
 
 void GrantServerGift(std::string_view gift) {
+  if (gift == "NO") return;
   if (gift == "removead") {
     GrantRemoveAds();
   } else if (gift == "vippackage") {
     GrantDailyPackage();
-  } else if (gift != "NO") {
+  } else {
     GrantAmount(ParseAmount(gift));
   }
+  // The server sends it once: a kill before the next save would lose it for good.
+  GameApp::SaveDataAll();
 }
 
 }  // namespace grim

@@ -73,8 +73,10 @@ void AcceptTimeCheck(const Dictionary& reply) {
 
   helper.bTimeAbuse = UpdateGapAndDetectJump(serverTime);
   if (helper.bTimeAbuse) {
-    // The next check accepts the gap that this one found.
+    // The next check accepts the gap that this one found, and the time away that the clock made
+    // up is never paid.
     Timers().nGapFirst = false;
+    CoolTimeManager::getInstance().SaveLastPrevTime();
     ServerHelper::WarnOfClockAbuse();
   } else {
     CreditTimeAway();

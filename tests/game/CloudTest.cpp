@@ -53,6 +53,24 @@ TEST_F(Cloud, TheUploadedGameComesBackThroughTheIntro) {
   EXPECT_EQ(Money().nCash, 77);
 }
 
+TEST_F(Cloud, AnOlderCopysTimeAwayCountsFromTheLoad) {
+  game.Start(Save().Place(1, 1));
+  const std::string uploaded = Upload();
+  game.Back();
+  game.Run(10min);
+  Download(uploaded);
+  game.PassIntro();
+  game.Run(3s);
+  EXPECT_FALSE(Progress().bOFFLINE_go);
+
+  game.Kill();
+  game.Launch();
+  game.PassIntro();
+  game.Run(3s);
+  EXPECT_FALSE(Progress().bOFFLINE_go);
+  EXPECT_EQ(game.Popup(), POPUP_NONE);
+}
+
 TEST_F(Cloud, ADownloadIsAwaitedAndTheGameIsPlayableAfterIt) {
   game.Start(Save().Place(1, 3).Place(2, 3).Reached(5));
   game.host.answers["LoadDataSuccess"] = Upload();

@@ -129,6 +129,27 @@ TEST_F(Closing, TheNextStartResumesTheSameGameAndCreditsTheTimeAway) {
   game.AwaitPopup(POPUP_OFFLINE_BONUS, 3s);
 }
 
+TEST_F(Closing, AKillPaysTheTimeAwaySinceTheLastSaveAndNotTheTimePlayed) {
+  game.Start(OneDigger());
+  game.Run(10min);
+  GameApp::SaveDataAll();
+  game.Kill();
+  game.Launch();
+  game.PassIntro();
+  game.Run(3s);
+  EXPECT_FALSE(Progress().bOFFLINE_go);
+  EXPECT_EQ(game.Popup(), POPUP_NONE);
+
+  game.Run(10min);
+  GameApp::SaveDataAll();
+  game.Kill();
+  game.GetRig().GetClock().Advance(1h);
+  game.Launch();
+  game.PassIntro();
+  game.AwaitPopup(POPUP_OFFLINE_BONUS, 3s);
+  EXPECT_EQ(Progress().nSecForOffline, 3600);
+}
+
 // Copies the data folder each time a record is about to be written: what a kill would leave then.
 class KillWitness final : public HostActivity {
  public:

@@ -115,13 +115,18 @@ TEST_F(Server, AmountsFollowTheGiftGrammar) {
     const char* gift;
     int gems, devils;
   } cases[] = {
-      {"Gem_50", 50, 0}, {"Devil_7", 0, 7},   {"gem_3", 0, 3},           {"_4", 0, 4},
-      {"Gem", 0, 0},     {"Gem_5_9", 9, 0},   {"Gem_5_", 5, 0},          {"Gem_5__", 0, 0},
-      {"", 0, 0},        {"Gem_2.9kg", 2, 0}, {"Gem_1e999", INT_MAX, 0}, {"Gem_nan", 0, 0},
+      {"Gem_50", 50, 0}, {"Devil_7", 0, 7},   {"gem_3", 0, 3},
+      {"_4", 0, 4},      {"Gem", 0, 0},       {"Gem_5_9", 9, 0},
+      {"Gem_5_", 5, 0},  {"Gem_5__", 0, 0},   {"", 0, 0},
+      {"Gem_2.9", 2, 0}, {"Gem_007", 7, 0},   {"Gem_nan", 0, 0},
       {"Gem_%n", 0, 0},  {"x_-1e20", 0, 0},   {"Gem_-500", 0, 0},
+      {"Gem_+5", 0, 0},  {"Gem_inf", 0, 0},   {"Gem_0x10", 0, 0},
+      {"Gem_1e3", 0, 0}, {"Gem_1e999", 0, 0}, {"Gem_2.9kg", 0, 0},
+      {"Gem_2.", 0, 0},  {"Gem_.5", 0, 0},    {"Gem_1.2.3", 0, 0},
+      {"Gem_ 5", 0, 0},  {"Gem_5 ", 0, 0},    {"x_2147483647", 0, INT_MAX},
   };
   Play();
-  for (const auto& [gift, gems, devils] : cases) {
+  const auto receives = [&](const char* gift, int gems, int devils) {
     Money().nCash = Money().nDevil = 0;
     Offer(gift);
     SwitchAwayAndBack();
@@ -129,6 +134,10 @@ TEST_F(Server, AmountsFollowTheGiftGrammar) {
     EXPECT_EQ(Money().nDevil, devils) << gift;
     EXPECT_TRUE(game.Shows(GiftText(gems + devils))) << gift;
     EXPECT_EQ(game.MessageBox(), "") << gift;
+  };
+  for (const auto& [gift, gems, devils] : cases) receives(gift, gems, devils);
+  for (const char* tooLarge : {"Gem_2147483648", "Gem_99999999999999999999.9"}) {
+    receives(tooLarge, INT_MAX, 0);
   }
 }
 
@@ -148,6 +157,39 @@ TEST_F(Server, GiftsAtTheIntroAreAnnouncedInAMessageBox) {
   SwitchAwayAndBack();
   EXPECT_EQ(game.MessageBox(), game.host.texts["iap_done"]);
   EXPECT_THAT(Ads().DataToString(), HasSubstr(R"("Ad_Show_Ok":false)"));
+}
+
+// The server sends a gift only once.
+TEST_F(Server, AGiftSurvivesAKillFromTheMomentItShows) {
+  const struct {
+    const char* gift;
+    bool inTown;
+    int gems, devils;
+  } cases[] = {{"vippackage", false, 100, 100},
+               {"Gem_50", false, 150, 100},
+               {"Devil_7", true, 150, 107},
+               {"vippackage", true, 250, 207}};
+  game.Install(Save());
+  for (const auto& [gift, inTown, gems, devils] : cases) {
+    SCOPED_TRACE(gift);
+    Offer(inTown ? "NO" : gift);
+    game.Launch();
+    game.AwaitServer();
+    if (inTown) {
+      game.PassIntro();
+      Offer(gift);
+      SwitchAwayAndBack();
+    }
+    ASSERT_EQ(Money().nCash, gems);
+    game.Kill();
+
+    Offer("NO");
+    game.Launch();
+    EXPECT_EQ(Money().nCash, gems);
+    EXPECT_EQ(Money().nDevil, devils);
+    EXPECT_TRUE(Money().HasDailyPackage());
+    game.Kill();
+  }
 }
 
 TEST_F(Server, GiftsInTheMainSceneShowAtOnce) {
@@ -208,6 +250,82 @@ TEST_F(Server, WindingTheClockOnEarnsAVideoThatPaysNothing) {
 
   SwitchAwayAndBack();
   EXPECT_FALSE(Helper().bTimeAbuse) << "the next check accepts the new gap";
+}
+
+// From the last save on, at a whole second, so that the time away comes out exact.
+TEST_F(Server, AStartsTimeAwayIsPaidOnceTheTimeCheckAnswersOrFails) {
+  const struct {
+    const char* name;
+    std::function<void()> answer;
+    bool paid;
+  } cases[] = {
+      {"an answer", [&] { Offer("NO"); }, true},
+      {"refused", [] { SetServerAddress("http://127.0.0.1:1"); }, true},
+      {"none yet", [&] { Answer(kNeverAnswers, ""); }, false},
+  };
+  Play(Save().Place(1, 1));
+  for (const auto& [name, answer, paid] : cases) {
+    SCOPED_TRACE(name);
+    GameApp::SaveDataAll();
+    game.Kill();
+    game.GetRig().GetClock().Advance(1h);
+    answer();
+    game.Launch();
+    EXPECT_FALSE(Progress().bOFFLINE_go) << "before the time check is heard";
+    if (paid) game.AwaitServer();
+    game.PassIntro();
+    game.Run(3s);
+    EXPECT_EQ(Progress().nSecForOffline, paid ? 3600 : 0);
+    EXPECT_EQ(game.Popup(), paid ? POPUP_OFFLINE_BONUS : POPUP_NONE);
+
+    SetServerAddress(address);
+    Progress().bOFFLINE_go = false;
+    Progress().OFFLINE_Money = Progress().nSecForOffline = 0;
+  }
+}
+
+TEST_F(Server, AClockPutForwardBeforeAStartPaysNoTimeAway) {
+  constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
+  Play(Save().Place(1, 1));
+  GameApp::SaveDataAll();
+  game.Kill();
+  game.GetRig().GetClock().Advance(Seconds(kTwoDays + 30));
+  Offer("NO", kTwoDays);
+  game.Launch();
+  game.AwaitServer();
+  EXPECT_EQ(game.MessageBox(), game.host.texts["abusing_time"]);
+  game.Back();
+  game.PassIntro();
+  game.Run(3s);
+  EXPECT_FALSE(Progress().bOFFLINE_go);
+  EXPECT_EQ(game.Popup(), POPUP_NONE);
+
+  // The next check accepts the new gap, and pays only what came after the warning.
+  GameApp::SaveDataAll();
+  game.Kill();
+  game.GetRig().GetClock().Advance(1h);
+  Offer("NO", kTwoDays);
+  game.Launch();
+  game.AwaitServer();
+  EXPECT_EQ(game.MessageBox(), "");
+  EXPECT_EQ(Progress().nSecForOffline, 3600);
+}
+
+TEST_F(Server, ACopyLoadedBeforeTheTimeCheckAnswersCountsItsTimeAwayFromTheLoad) {
+  Answer(kNeverAnswers, "");
+  game.Start(Save().Place(1, 1));
+  Helper().SaveDataForCloud();
+  game.host.answers["LoadDataSuccess"] = game.host.calls["SaveDataForCloud"].back().at(0);
+  game.host.answers["CheckLoadDataForCloud"] = "1";
+  game.GetRig().GetClock().Advance(10min);
+  Helper().LoadDataForCloud();
+  ASSERT_TRUE(game.RunUntil([] { return !Helper().bCloudLoading; }, 2s));
+  game.Kill();
+
+  Offer("NO");
+  game.Launch();
+  game.AwaitServer();
+  EXPECT_FALSE(Progress().bOFFLINE_go);
 }
 
 TEST_F(Server, AbsurdNumbersStopAtTheirLimits) {
