@@ -58,6 +58,8 @@ SurfaceAttributes GameApp::InitSurfaceAttributes() const {
   return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 }
 
+std::string GameApp::MessageBoxButton() const { return Text("ok", "OK"); }
+
 bool GameApp::StartUp() {
   Engine& engine = Engine::Get();
   if (!engine.HasWindow()) engine.OpenWindow("My Game");

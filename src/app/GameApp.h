@@ -17,6 +17,8 @@ class GameApp : public Application {
   void EnterBackground() override;
   void EnterForeground() override;
   SurfaceAttributes InitSurfaceAttributes() const override;
+  // As the game's own popups say it.
+  std::string MessageBoxButton() const override;
 
   // Loads the six records afresh and resets what the singletons keep only while running.
   void InitSetting();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Window.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ class Application {
   virtual void EnterForeground() = 0;
   // Asked before the window is made.
   virtual SurfaceAttributes InitSurfaceAttributes() const = 0;
+  // The caption of the message box's button, in the player's language. Asked for each box.
+  virtual std::string MessageBoxButton() const { return "OK"; }
 };
 
 }  // namespace engine

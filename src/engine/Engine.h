@@ -70,7 +70,8 @@ class Engine {
   Scene* RunningScene() const;
   // Lies over every scene, gets input first and never pauses.
   Node& Overlay() const;
-  // Shows a dialog on the overlay and returns at once.
+  // Shows a dialog on the overlay and returns at once. Its button is captioned as the application
+  // says.
   void ShowMessageBox(std::string text, std::string title) const;
 
   // Time. The game advances in fixed steps of the frame interval, whatever the display's rate.

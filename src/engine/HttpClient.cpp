@@ -86,6 +86,11 @@ class Transfers {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange.answer);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeOut_ / 1ms)));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // A request may pay or record something, so it goes out once. On a connection that an earlier
+    // exchange left open, a server may hang up just as the request arrives, and curl would send it
+    // again on a new one: each request has a connection of its own, closed after it.
+    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
     // Or else giving up would wait for a name look-up that hangs.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
   }

@@ -22,7 +22,8 @@ struct HttpRequest {
   std::function<void(const HttpReply&)> onReply;
 };
 
-// Sends requests on a worker thread. Every request gets exactly one reply, on the main thread.
+// Sends requests on a worker thread, each at most once. Every request gets exactly one reply, on
+// the main thread.
 class HttpClient {
  public:
   explicit HttpClient(Seconds timeOut = 10s);

@@ -34,8 +34,10 @@ struct FakeDesktop : Desktop {
   bool SetClipboard(const std::string& text) override { return clipboard = text, works; }
   void Quit() override { quit = true; }
   void SetTick(std::function<void()> newTick) override { tick = std::move(newTick); }
+  std::vector<std::string> TakeUnopenedUrls() override { return std::exchange(unopened, {}); }
 
   bool works = true;
+  std::vector<std::string> unopened;
   bool quit = false;
   std::string opened;
   std::string clipboard;
@@ -184,6 +186,17 @@ TEST_F(DesktopHostTest, LinksAndSharesSayWhatBecameOfThem) {
   EXPECT_THAT(ReadNotice(), HasSubstr("https://example.org/b"));
   CallHost(host::ShareSNS, "Boo!", "screenshot.png");
   EXPECT_EQ(ReadNotice(), english["host_share_failed"]);
+}
+
+TEST_F(DesktopHostTest, APageThatTheBrowserNeverShowsIsToldOfWhenTheOpenerGivesUp) {
+  CallHost(host::OpenURL, "https://example.org/a");
+  desktop.tick();
+  EXPECT_THAT(Shown(), IsEmpty());
+  desktop.unopened.push_back("https://example.org/a");
+  desktop.tick();
+  EXPECT_EQ(ReadNotice(), english["host_link_failed"] + "\nhttps://example.org/a");
+  desktop.tick();
+  EXPECT_THAT(Shown(), IsEmpty());
 }
 
 // The path of a page that the game ships, from its link; empty for any other link.

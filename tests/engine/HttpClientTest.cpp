@@ -1,8 +1,16 @@
 #include "engine/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "harness/LoopbackServer.h"
@@ -15,6 +23,93 @@ using httplib::Response;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
+
+// Reads the next request on the connection, and answers its body; none when the client hangs up.
+// `buffer` keeps what came after it.
+std::optional<std::string> ReadRequest(int connection, std::string& buffer) {
+  const auto readMore = [&] {
+    char bytes[4096];
+    const ssize_t count = recv(connection, bytes, sizeof bytes, 0);
+    if (count > 0) buffer.append(bytes, static_cast<std::size_t>(count));
+    return count > 0;
+  };
+  std::size_t end = 0;
+  while ((end = buffer.find("\r\n\r\n")) == std::string::npos) {
+    if (!readMore()) return std::nullopt;
+  }
+  std::size_t length = 0;
+  const std::string_view header = "\r\ncontent-length:";
+  for (std::size_t at = 0; at < end; at = buffer.find("\r\n", at + 1)) {
+    if (strncasecmp(buffer.c_str() + at, header.data(), header.size()) == 0) {
+      length = std::stoul(buffer.substr(at + header.size()));
+    }
+  }
+  end += 4;
+  while (buffer.size() < end + length) {
+    if (!readMore()) return std::nullopt;
+  }
+  std::string body = buffer.substr(end, length);
+  buffer.erase(0, end + length);
+  return body;
+}
+
+// Leaves a connection open after its answer, and hangs up, without answering, on the next request
+// that comes on it: as a server does whose time for an idle connection runs out just as the client
+// sends. Notes the body of every request that reaches it.
+class HangingUpServer {
+ public:
+  HangingUpServer() {
+    setenv("no_proxy", "127.0.0.1", 1);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener_, any, size) != 0 || listen(listener_, 4) != 0 ||
+        getsockname(listener_, any, &size) != 0) {
+      throw std::runtime_error("no loopback port");
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::jthread([this] { Serve(); });
+  }
+  ~HangingUpServer() {
+    shutdown(listener_, SHUT_RDWR);
+    shutdown(connection_, SHUT_RDWR);
+    thread_.join();
+    close(listener_);
+  }
+
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  std::vector<std::string> Requests() {
+    const std::scoped_lock lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  // One connection at a time, as a client that waits for each reply makes them.
+  void Serve() {
+    for (int connection; (connection = connection_ = accept(listener_, nullptr, nullptr)) >= 0;) {
+      std::string buffer;
+      for (bool answered = false; const auto body = ReadRequest(connection, buffer);) {
+        std::unique_lock lock(mutex_);
+        requests_.push_back(*body);
+        lock.unlock();
+        if (std::exchange(answered, true)) break;
+        constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        send(connection, kReply.data(), kReply.size(), MSG_NOSIGNAL);
+      }
+      connection_ = -1;
+      close(connection);
+    }
+  }
+
+  const int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int port_ = 0;
+  std::atomic<int> connection_ = -1;
+  std::mutex mutex_;
+  std::vector<std::string> requests_;
+  std::jthread thread_;
+};
 
 class HttpClientTest : public testing::Test {
  protected:
@@ -112,6 +207,17 @@ TEST_F(HttpClientTest, ARequestThatHangsHoldsUpNeitherOthersNorTheExit) {
   }
   EXPECT_THAT(replies, ElementsAre(FieldsAre("quick", 200, testing::_)));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+}
+
+TEST_F(HttpClientTest, ARequestGoesOutOnceThoughTheServerHangsUpOnAConnectionLeftOpen) {
+  HangingUpServer server;
+  HttpClient client;
+  for (const char* body : {"time", "upload"}) {
+    Send(client, server.Address(), body, body);
+    Settle(client);
+  }
+  EXPECT_THAT(server.Requests(), ElementsAre("time", "upload"));
+  EXPECT_THAT(replies, ElementsAre(FieldsAre("time", 200, "ok"), FieldsAre("upload", 200, "ok")));
 }
 
 TEST_F(HttpClientTest, AReplyMaySendTheNextRequest) {

@@ -217,6 +217,20 @@ TEST_F(LeavingTheIntro, WarnsOfAChangedClockAndStillStartsTheGame) {
   EXPECT_TRUE(game.IsInMainScene());
 }
 
+TEST(MessageBox, ItsButtonSaysWhatThePopupsButtonsSay) {
+  for (const char* language : {"ko-KR", "en-US"}) {
+    SCOPED_TRACE(language);
+    Game game({.language = language});
+    game.Install(Save());
+    game.Launch();
+    Helper().bTimeAbuse = true;
+    game.PassIntro();
+    ASSERT_EQ(game.MessageBox(), game.host.texts["abusing_time"]);
+    game.TapCaption("ok");
+    EXPECT_EQ(game.MessageBox(), "");
+  }
+}
+
 TEST_F(LeavingTheIntro, ACloserInTheMainSceneDoesNotReachTheIntroThatIsGone) {
   LaunchToTitle(game);
   game.TapCaption("guest_login");

@@ -40,8 +40,6 @@ void DesktopLoop::Run() {
   engine_.EnterBackground(Absence::kClosing);
 }
 
-bool DesktopLoop::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
-
 bool DesktopLoop::SetClipboard(const std::string& text) {
   return SDL_SetClipboardText(text.c_str()) == 0;
 }

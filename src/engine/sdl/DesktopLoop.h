@@ -4,6 +4,7 @@
 
 #include "engine/Desktop.h"
 #include "engine/Geometry.h"
+#include "engine/sdl/PageOpener.h"
 
 union SDL_Event;
 
@@ -21,8 +22,9 @@ class DesktopLoop final : public Desktop {
   // Returns when the window is closed, with the application in the background.
   void Run();
 
-  bool OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override { return pages_.Open(url); }
   bool SetClipboard(const std::string& text) override;
+  std::vector<std::string> TakeUnopenedUrls() override { return pages_.TakeUnopened(); }
   void Quit() override;
   void SetTick(std::function<void()> tick) override { tick_ = std::move(tick); }
 
@@ -39,6 +41,7 @@ class DesktopLoop final : public Desktop {
   Engine& engine_;
   DesktopWindow& window_;
   std::function<void()> tick_;
+  PageOpener pages_;
   FrameClock::time_point lastFrame_;
   FrameClock::time_point nextFrame_;
 };

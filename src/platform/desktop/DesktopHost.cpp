@@ -87,7 +87,10 @@ DesktopHost::DesktopHost(Desktop& desktop, Setup setup)
   OfferVideos();
   OfferPlayGames();
   OfferCloud();
-  desktop_.SetTick([this] { DeliverReminders(); });
+  desktop_.SetTick([this] {
+    DeliverReminders();
+    for (const std::string& url : desktop_.TakeUnopenedUrls()) ReportUnopened(url);
+  });
 }
 
 DesktopHost::~DesktopHost() {
@@ -199,8 +202,13 @@ void DesktopHost::OpenLink(const std::string& url) {
   if (url.empty()) {
     screens_.ShowNotice("host_link", "host_link_unset");
   } else if (!desktop_.OpenUrl(url)) {
-    screens_.ShowNotice("host_link", "host_link_failed", url);
+    ReportUnopened(url);
   }
+}
+
+// At once, or as soon as the opener gives up, for the game counts the page open once it is asked.
+void DesktopHost::ReportUnopened(const std::string& url) {
+  screens_.ShowNotice("host_link", "host_link_failed", url);
 }
 
 void DesktopHost::Share(const std::string& text) {

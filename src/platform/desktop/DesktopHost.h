@@ -59,6 +59,7 @@ class DesktopHost final : public HostActivity {
   void Always(const HostMethod& method, std::string answer = "");
 
   void OpenLink(const std::string& url);
+  void ReportUnopened(const std::string& url);
   void Share(const std::string& text);
   void DeliverReminders();
   void PlayVideo();
