@@ -122,7 +122,11 @@ VirtualDisplay::VirtualDisplay(const std::string& size)
 std::string VirtualDisplay::OnWindow(const std::string& commands) const {
   std::istringstream words("xdotool search --sync --name Grimbleton " + commands);
   Process xdotool({std::istream_iterator<std::string>(words), {}}, {"DISPLAY=" + name_});
-  if (xdotool.Wait() != 0) throw std::runtime_error("xdotool failed: " + xdotool.Errors());
+  // A window that never comes holds it up until it is killed.
+  if (const int status = xdotool.Wait(); status != 0) {
+    throw std::runtime_error("xdotool failed with " + std::to_string(status) + ": " +
+                             xdotool.Errors() + " The display: " + server_.Errors());
+  }
   return xdotool.Output();
 }
 

@@ -108,7 +108,11 @@ class Play : public testing::Test {
   void AwaitSameAt(Vec2 point) {
     const Bitmap wanted = twin.GetRig().Capture();
     const auto shown = [&] { return LookAlike(display.CaptureWindow(), wanted, PixelOf(point)); };
-    if (harness::Eventually(shown)) return;
+    try {
+      if (harness::Eventually(shown)) return;
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(fmt::format("{} The program: {}", error.what(), program->Errors()));
+    }
     throw std::runtime_error(fmt::format("The window differs from its twin at {}, {}. {}", point.x,
                                          point.y, program->Errors()));
   }
