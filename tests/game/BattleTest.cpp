@@ -248,17 +248,13 @@ TEST_F(Battle, ALostWaveIsOwedAcrossAKillAndPaidOnce) {
 // However the game ends between the gem and the result, the next start settles the wave: a panel
 // whose fight never began gives its gem back, and a fight under way is owed as lost.
 TEST(ABattle, CutShortByTheGameEndIsSettledAtTheNextStart) {
-  const auto startAgain = [](Game& game) {
-    game.Launch();
-    game.PassIntro();
-  };
   const std::pair<const char*, std::function<void(Game&)>> ends[]{
-      {"closed", [&](Game& game) { game.Close(), startAgain(game); }},
-      {"killed", [&](Game& game) { game.Kill(), startAgain(game); }},
+      {"closed", [](Game& game) { game.Restart(); }},
+      {"killed", [](Game& game) { game.KillAndStart(); }},
       {"ended in the background",
-       [&](Game& game) {
+       [](Game& game) {
          game.GetRig().GetEngine().EnterBackground();
-         game.Kill(), startAgain(game);
+         game.KillAndStart();
        }},
       {"restarted by the package that removes the ads", [](Game& game) {
          game.Scene().BuyPackage1Done();
@@ -291,7 +287,7 @@ TEST(ABattle, CutShortByTheGameEndIsSettledAtTheNextStart) {
       }
       EXPECT_EQ(Progress().bBattleCnt, 1);
       // Settled once: the next start owes nothing more.
-      game.Kill(), startAgain(game);
+      game.KillAndStart();
       game.Run(3s);
       EXPECT_EQ(game.Popup(), POPUP_NONE);
       EXPECT_EQ(Money().nCash + Money().nDevil, 1);

@@ -63,9 +63,7 @@ TEST_F(Cloud, AnOlderCopysTimeAwayCountsFromTheLoad) {
   game.Run(3s);
   EXPECT_FALSE(Progress().bOFFLINE_go);
 
-  game.Kill();
-  game.Launch();
-  game.PassIntro();
+  game.KillAndStart();
   game.Run(3s);
   EXPECT_FALSE(Progress().bOFFLINE_go);
   EXPECT_EQ(game.Popup(), POPUP_NONE);

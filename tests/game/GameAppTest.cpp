@@ -133,19 +133,14 @@ TEST_F(Closing, AKillPaysTheTimeAwaySinceTheLastSaveAndNotTheTimePlayed) {
   game.Start(OneDigger());
   game.Run(10min);
   GameApp::SaveDataAll();
-  game.Kill();
-  game.Launch();
-  game.PassIntro();
+  game.KillAndStart();
   game.Run(3s);
   EXPECT_FALSE(Progress().bOFFLINE_go);
   EXPECT_EQ(game.Popup(), POPUP_NONE);
 
   game.Run(10min);
   GameApp::SaveDataAll();
-  game.Kill();
-  game.GetRig().GetClock().Advance(1h);
-  game.Launch();
-  game.PassIntro();
+  game.KillAndStart(1h);
   game.AwaitPopup(POPUP_OFFLINE_BONUS, 3s);
   EXPECT_EQ(Progress().nSecForOffline, 3600);
 }

@@ -132,6 +132,13 @@ void Game::Restart(Seconds away) {
   PassIntro();
 }
 
+void Game::KillAndStart(Seconds away) {
+  Kill();
+  GetRig().GetClock().Advance(away);
+  Launch();
+  PassIntro();
+}
+
 void Game::Leave(Seconds away) {
   GetRig().GetEngine().EnterBackground();
   GetRig().GetClock().Advance(away);

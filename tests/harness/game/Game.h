@@ -43,8 +43,9 @@ class Game {
   // is stored, at the time that the clock shows.
   void Close();
   void Kill();
-  // Closes, and starts again after `away`.
+  // Closes, or kills, and starts again after `away`.
   void Restart(engine::Seconds away = 0s);
+  void KillAndStart(engine::Seconds away = 0s);
   // Goes to the background and returns after `away`.
   void Leave(engine::Seconds away);
 
