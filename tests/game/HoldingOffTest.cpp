@@ -311,28 +311,36 @@ TEST_P(AKind, ClosesByTheBackKeyAndThenAllAnswers) {
 
 // A lesson's hint that comes while a popup is up takes no touch, and the back key where it is
 // drawn: in front of a notice or an offer, behind the finish popup or the settings.
-TEST_F(HoldingOff, ALessonsHintTakesTheBackKeyWhereItIsDrawn) {
-  struct Case {
-    const char* popup;
-    bool hintInFront;
-  };
-  for (const Case& under : {Case{"ANotice", true}, Case{"TheMainPopup", true},
-                            Case{"TheFinishPopup", false}, Case{"TheSettings", false}}) {
-    SCOPED_TRACE(under.popup);
-    const Kind& kind = Named(under.popup);
-    kind.open(*this, game);
-    Helper().TutoToastPopup(game.Scene(), "hint", 10s, 200);
-    game.Run(0.5s);
-    ASSERT_TRUE(kind.isUp(game) && game.Shows("hint"));
+struct Hint {
+  const char* over;
+  bool inFront;
+};
 
-    game.Back();
-    EXPECT_EQ(kind.isUp(game), under.hintInFront);
-    EXPECT_NE(game.Shows("hint"), under.hintInFront);
-    game.Back();
-    EXPECT_FALSE(kind.isUp(game) || game.Shows("hint"));
-    EXPECT_FALSE(Helper().IsPopupShowing()) << "the second press opened a popup";
-    game.Run(3s);
-  }
+const Hint kHints[] = {
+    {"ANotice", true},
+    {"TheMainPopup", true},
+    {"TheFinishPopup", false},
+    {"TheSettings", false},
+};
+
+void PrintTo(const Hint& hint, std::ostream* out) { *out << hint.over; }
+
+class ALessonsHintOver : public HoldingOff, public WithParamInterface<Hint> {};
+
+TEST_P(ALessonsHintOver, TakesTheBackKeyWhereItIsDrawn) {
+  const Kind& kind = Named(GetParam().over);
+  const bool inFront = GetParam().inFront;
+  kind.open(*this, game);
+  Helper().TutoToastPopup(game.Scene(), "hint", 10s, 200);
+  game.Run(0.5s);
+  ASSERT_TRUE(kind.isUp(game) && game.Shows("hint"));
+
+  game.Back();
+  EXPECT_EQ(kind.isUp(game), inFront);
+  EXPECT_NE(game.Shows("hint"), inFront);
+  game.Back();
+  EXPECT_FALSE(kind.isUp(game) || game.Shows("hint"));
+  EXPECT_FALSE(Helper().IsPopupShowing()) << "the second press opened a popup";
 }
 
 // The server's warning comes while a monster is lifted: the drop lands nowhere.
@@ -373,6 +381,8 @@ INSTANTIATE_TEST_SUITE_P(Shop, AnInputOn, Combine(Values(Named("TheShop")), Valu
                          KindAndInput);
 INSTANTIATE_TEST_SUITE_P(Popups, AKind, ValuesIn(kKinds),
                          [](const TestParamInfo<Kind>& kind) { return kind.param.name; });
+INSTANTIATE_TEST_SUITE_P(Popups, ALessonsHintOver, ValuesIn(kHints),
+                         [](const TestParamInfo<Hint>& hint) { return hint.param.over; });
 
 }  // namespace
 }  // namespace grim

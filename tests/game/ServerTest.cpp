@@ -159,38 +159,60 @@ TEST_F(Server, GiftsAtTheIntroAreAnnouncedInAMessageBox) {
   EXPECT_THAT(Ads().DataToString(), HasSubstr(R"("Ad_Show_Ok":false)"));
 }
 
-// The server sends a gift only once.
-TEST_F(Server, AGiftSurvivesAKillFromTheMomentItShows) {
-  const struct {
-    const char* gift;
-    bool inTown;
-    int gems, devils;
-  } cases[] = {{"vippackage", false, 100, 100},
-               {"Gem_50", false, 150, 100},
-               {"Devil_7", true, 150, 107},
-               {"vippackage", true, 250, 207}};
-  game.Install(Save());
-  for (const auto& [gift, inTown, gems, devils] : cases) {
-    SCOPED_TRACE(gift);
-    Offer(inTown ? "NO" : gift);
-    game.Launch();
-    game.AwaitServer();
-    if (inTown) {
-      game.PassIntro();
-      Offer(gift);
-      SwitchAwayAndBack();
-    }
-    ASSERT_EQ(Money().nCash, gems);
-    game.Kill();
-
-    Offer("NO");
-    game.Launch();
-    EXPECT_EQ(Money().nCash, gems);
-    EXPECT_EQ(Money().nDevil, devils);
-    EXPECT_TRUE(Money().HasDailyPackage());
-    game.Kill();
-  }
+// One who bought the daily package, with what it and the gifts since then brought.
+Save Owner(int gems, int devils) {
+  return Save().Gems(gems).Devils(devils).With(
+      [] { Money().nDaily = MoneyData::kDailyPackageOwned; });
 }
+
+// A gift that shows at the intro or in the town, to a player who had `had`, and what that player
+// has from then on.
+struct Gift {
+  const char* gift;
+  bool inTown;
+  Save had;
+  int gems, devils;
+};
+
+const Gift kGifts[] = {
+    {"vippackage", false, Save(), 100, 100},
+    {"Gem_50", false, Owner(100, 100), 150, 100},
+    {"Devil_7", true, Owner(150, 100), 150, 107},
+    {"vippackage", true, Owner(150, 107), 250, 207},
+};
+
+std::string NameOf(const Gift& gift) {
+  return std::string(gift.gift) + (gift.inTown ? "_InTown" : "_AtTheIntro");
+}
+
+void PrintTo(const Gift& gift, std::ostream* out) { *out << NameOf(gift); }
+
+class AGift : public Server, public WithParamInterface<Gift> {};
+
+// The server sends a gift only once.
+TEST_P(AGift, SurvivesAKillFromTheMomentItShows) {
+  const auto& [gift, inTown, had, gems, devils] = GetParam();
+  game.Install(had);
+  Offer(inTown ? "NO" : gift);
+  game.Launch();
+  game.AwaitServer();
+  if (inTown) {
+    game.PassIntro();
+    Offer(gift);
+    SwitchAwayAndBack();
+  }
+  ASSERT_EQ(Money().nCash, gems);
+  game.Kill();
+
+  Offer("NO");
+  game.Launch();
+  EXPECT_EQ(Money().nCash, gems);
+  EXPECT_EQ(Money().nDevil, devils);
+  EXPECT_TRUE(Money().HasDailyPackage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifts, AGift, ValuesIn(kGifts),
+                         [](const TestParamInfo<Gift>& gift) { return NameOf(gift.param); });
 
 TEST_F(Server, GiftsInTheMainSceneShowAtOnce) {
   Play(Save().Devils(INT_MAX - 1).With([] { Ads().Ad_Show_Ok = true; }));
