@@ -63,32 +63,32 @@ void Node::Enter(Stage& stage) {
   for (const auto& child : children_) child->Enter(stage);
   stage_ = &stage;
   if (!actions_.empty()) stage.Enlist(*this);
-  if (hold_) stage.holds_.push_back(this);
+  if (taking_) stage.takers_.push_back(this);
   OnEnter();
 }
 
 void Node::Leave() {
   OnLeave();
   stage_->Dismiss(*this);
-  if (hold_) std::erase(stage_->holds_, this);
+  if (taking_) std::erase(stage_->takers_, this);
   stage_ = nullptr;
   for (const auto& child : children_) child->Leave();
 }
 
 void Node::MakeModal(std::function<void()> onBackKey) {
-  SetHold({.onBackKey = std::move(onBackKey), .modal = true});
+  SetTaking({.reach = Reach::kAllInput, .onBackKey = std::move(onBackKey)});
 }
 
 void Node::TakeBackKey(std::function<void()> onBackKey) {
-  SetHold({.onBackKey = std::move(onBackKey), .modal = false});
+  SetTaking({.reach = Reach::kBackKey, .onBackKey = std::move(onBackKey)});
 }
 
-void Node::SetHold(Hold hold) {
-  if (!hold_ && stage_) stage_->holds_.push_back(this);
-  hold_ = std::make_unique<Hold>(std::move(hold));
+void Node::SetTaking(Taking taking) {
+  if (!taking_ && stage_) stage_->takers_.push_back(this);
+  taking_ = std::make_unique<Taking>(std::move(taking));
 }
 
-bool Node::Holds(const Node& node) const {
+bool Node::Contains(const Node& node) const {
   for (const Node* inside = &node; inside; inside = inside->parent_) {
     if (inside == this) return true;
   }

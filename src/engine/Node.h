@@ -133,16 +133,17 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // A modal node owns input while it is shown on the stage, if no other modal node is drawn in
   // front of it: touches, the wheel and the back key reach it and its subtree alone, and it takes
-  // whatever they leave. A touch that something else holds is cancelled. `onBackKey` is what the
-  // back key does when nothing inside takes it; without one the key does nothing.
+  // whatever they leave. A touch that something else holds is cancelled before the stage's next
+  // step or event, even if the node is gone again by then. `onBackKey` is what the back key does
+  // when nothing inside takes it; without one the key does nothing.
   void MakeModal(std::function<void()> onBackKey = {});
-  bool IsModal() const { return hold_ && hold_->modal; }
+  bool IsModal() const { return taking_ && taking_->reach == Reach::kAllInput; }
   // A node that takes the back key alone: while it is shown, the key calls `onBackKey` when its
   // turn comes front to back, and before the modal in charge when it is drawn in front of that
   // one. Touches and the wheel pass it by.
   void TakeBackKey(std::function<void()> onBackKey);
   // Whether it is this node or lies within it.
-  bool Holds(const Node& node) const;
+  bool Contains(const Node& node) const;
 
   // Draws the node and its subtree.
   void Visit(Renderer& renderer, const DrawState& inherited) const;
@@ -168,16 +169,17 @@ class Node : public std::enable_shared_from_this<Node> {
   // Answers whether any action is left.
   bool AdvanceActions(Seconds step);
 
-  // What a node holds beyond its own handlers: the back key, and all input if it is modal.
-  struct Hold {
+  // What a node takes beyond its own handlers: the back key alone, or all input if it is modal.
+  enum class Reach { kBackKey, kAllInput };
+  struct Taking {
+    Reach reach;
     std::function<void()> onBackKey;
-    bool modal = false;
   };
 
-  void SetHold(Hold hold);
+  void SetTaking(Taking taking);
 
   std::vector<std::unique_ptr<Playback>> actions_;
-  std::unique_ptr<Hold> hold_;
+  std::unique_ptr<Taking> taking_;
   std::size_t dueActions_ = 0;  // How many of them were there when this step began.
   std::vector<std::shared_ptr<Node>> children_;
   Node* parent_ = nullptr;

@@ -54,6 +54,13 @@ class Stage::Dispatch {
 
 Stage::~Stage() {
   if (root_) root_->Leave();
+  if (front_) std::exchange(front_, nullptr)->under_ = nullptr;
+  if (under_) std::exchange(under_, nullptr)->front_ = nullptr;
+}
+
+void Stage::LieUnder(Stage& front) {
+  front_ = &front;
+  front.under_ = this;
 }
 
 void Stage::SetRoot(std::shared_ptr<Node> root) {
@@ -89,6 +96,7 @@ void Stage::Retire(std::shared_ptr<Node> node) {
 }
 
 void Stage::Step(Seconds step) {
+  LetGoOutsideModal();
   const Dispatch dispatch(*this);
   RollCall();
   // By index: nodes that enlist during the step are appended, and wait for the next one.
@@ -101,7 +109,7 @@ void Stage::Step(Seconds step) {
 
 Node* Stage::ModalInCharge() const {
   Node* inCharge = nullptr;
-  for (Node* node : holds_) {
+  for (Node* node : takers_) {
     if (node->IsModal() && node->IsShown() && (!inCharge || DrawnAfter(*node, *inCharge))) {
       inCharge = node;
     }
@@ -111,9 +119,9 @@ Node* Stage::ModalInCharge() const {
 
 Node* Stage::BackKeyTakerBefore(const Node& modal) const {
   Node* front = nullptr;
-  for (Node* node : holds_) {
+  for (Node* node : takers_) {
     // Drawn after the modal and not within it, so after all of it.
-    if (node->IsModal() || !node->IsShown() || modal.Holds(*node) || !DrawnAfter(*node, modal)) {
+    if (node->IsModal() || !node->IsShown() || modal.Contains(*node) || !DrawnAfter(*node, modal)) {
       continue;
     }
     if (!front || DrawnAfter(*node, *front)) front = node;
@@ -139,14 +147,16 @@ bool Stage::Offer(const std::function<bool(Node&)>& takes,
 void Stage::LetGoOutsideModal() {
   const Node* modal = ModalInCharge();
   const bool coveredInFront = front_ && front_->ModalInCharge();
-  if (!modal && !coveredInFront) return;
-  std::vector<NodeRef<Node>> shutOut;
-  std::erase_if(touchHolders_, [&](const NodeRef<Node>& holder) {
-    const bool outside = holder && (coveredInFront || !modal->Holds(*holder));
-    if (outside) shutOut.push_back(holder);
-    return outside;
-  });
-  TellHolders(std::move(shutOut), &Node::OnTouchCancelled);
+  if (modal || coveredInFront) {
+    std::vector<NodeRef<Node>> shutOut;
+    std::erase_if(touchHolders_, [&](const NodeRef<Node>& holder) {
+      const bool outside = holder && (coveredInFront || !modal->Contains(*holder));
+      if (outside) shutOut.push_back(holder);
+      return outside;
+    });
+    TellHolders(std::move(shutOut), &Node::OnTouchCancelled);
+  }
+  if (under_) under_->LetGoOutsideModal();
 }
 
 void Stage::TellHolders(std::vector<NodeRef<Node>> holders, void (Node::*event)(const Touch&)) {
@@ -157,6 +167,7 @@ void Stage::TellHolders(std::vector<NodeRef<Node>> holders, void (Node::*event)(
 }
 
 bool Stage::BeginTouch(Vec2 point) {
+  LetGoOutsideModal();
   CancelTouch();
   touch_ = {point, point};
   return Offer([this](Node& node) {
@@ -183,29 +194,31 @@ void Stage::CancelTouch() {
 }
 
 bool Stage::TurnWheel(Vec2 point, float notches) {
+  LetGoOutsideModal();
   return Offer([&](Node& node) { return node.OnWheel(point, notches); });
 }
 
 bool Stage::PressBackKey() {
-  const auto pressHeld = [](Node& node) {
+  LetGoOutsideModal();
+  const auto pressTaker = [](Node& node) {
     // A copy: the call may replace it.
-    if (const auto back = node.hold_->onBackKey) back();
+    if (const auto back = node.taking_->onBackKey) back();
   };
   if (const Node* modal = ModalInCharge()) {
     if (Node* taker = BackKeyTakerBefore(*modal)) {
       const Dispatch dispatch(*this);
-      pressHeld(*taker);
+      pressTaker(*taker);
       return true;
     }
   }
   return Offer(
       [&](Node& node) {
         if (node.OnBackKey()) return true;
-        if (!node.hold_ || node.IsModal()) return false;
-        pressHeld(node);
+        if (!node.taking_ || node.IsModal()) return false;
+        pressTaker(node);
         return true;
       },
-      pressHeld);
+      pressTaker);
 }
 
 }  // namespace engine

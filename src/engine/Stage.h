@@ -10,7 +10,8 @@ namespace engine {
 
 // Brings one tree of nodes to life: advances its actions and hands it input, front to back. While
 // a modal node is shown, the one in front owns the input (see `Node::MakeModal`), and a node that
-// takes the back key alone hears that key where it is drawn (see `Node::TakeBackKey`).
+// takes the back key alone hears that key where it is drawn (see `Node::TakeBackKey`). Before each
+// step and each event the stage lets go of the touches that a modal node shown since shuts out.
 class Stage {
  public:
   Stage() = default;
@@ -36,8 +37,10 @@ class Stage {
   // The modal node that owns input now, or null.
   Node* ModalInCharge() const;
   // Puts this stage under another, which gets input first: while a modal node owns that one's
-  // input, a touch held on this stage is let go as one held outside a modal node here is.
-  void LieUnder(const Stage& front) { front_ = &front; }
+  // input, a touch held on this stage is let go as one held outside a modal node here is. That
+  // one's steps and events let go of it too, for this stage may hear nothing while the modal node
+  // comes and goes there.
+  void LieUnder(Stage& front);
 
  private:
   friend class Node;
@@ -54,17 +57,20 @@ class Stage {
   bool Offer(const std::function<bool(Node&)>& takes,
              const std::function<void(Node&)>& leftToModal = {});
   void TellHolders(std::vector<NodeRef<Node>> holders, void (Node::*event)(const Touch&));
-  // Cancels the touch for those of its holders that a modal node, shown since it began, shuts out.
+  // Cancels the touch for those of its holders that a modal node, shown since it began, shuts out,
+  // here and on the stage that lies under this one.
   void LetGoOutsideModal();
   // The front one of the nodes that take the back key alone and are drawn in front of `modal`.
   Node* BackKeyTakerBefore(const Node& modal) const;
 
   std::shared_ptr<Node> root_;
   std::vector<Node*> acting_;  // Nodes with actions; null where one has left since the last step.
-  std::vector<Node*> holds_;   // Nodes on the stage with a hold, in the order in which they came.
+  // Nodes on the stage that take the back key or all input, in the order in which they came.
+  std::vector<Node*> takers_;
   std::vector<std::shared_ptr<Node>> retired_;
   std::vector<NodeRef<Node>> touchHolders_;
-  const Stage* front_ = nullptr;
+  Stage* front_ = nullptr;
+  Stage* under_ = nullptr;
   Touch touch_;
   int dispatchDepth_ = 0;
 };

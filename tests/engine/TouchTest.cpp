@@ -267,6 +267,60 @@ TEST_F(Touches, AModalNodeThatComesDuringOneCancelsItOutside) {
   EXPECT_THAT(events, ElementsAre("below began", "below cancelled"));
 }
 
+// However a modal node shows, it cancels at once a touch held outside it: one that the back key
+// opens and the next press closes, with no step between, still leaves the touch cancelled. Then
+// touches reach the node again.
+TEST_F(Touches, AModalNodeThatComesAndGoesBeforeItMovesCancelsItOutside) {
+  struct Way {
+    const char* name;
+    std::function<void(Node& shelf)> show;
+    std::function<void(Node& shelf)> ready = [](Node&) {};
+  };
+  const auto hide = [](Node& shelf) { return [&shelf] { shelf.SetVisible(false); }; };
+  const Way ways[] = {
+      {.name = "entering the stage",
+       .show =
+           [&](Node& shelf) {
+             auto modal = Make<Node>();
+             modal->MakeModal(hide(shelf));
+             shelf.Add(std::move(modal));
+           }},
+      {.name = "made modal on the stage",
+       .show = [&](Node& shelf) { shelf.MakeModal(hide(shelf)); }},
+      {.name = "shown with its parent",
+       .show = [](Node& shelf) { shelf.SetVisible(true); },
+       .ready =
+           [&](Node& shelf) {
+             shelf.Add(Make<Node>()).MakeModal(hide(shelf));
+             shelf.SetVisible(false);
+           }},
+      {.name = "a message box while paused",
+       .show =
+           [&](Node&) {
+             engine.Pause();
+             engine.ShowMessageBox("Text", "Title");
+           }},
+  };
+  for (const Way& way : ways) {
+    Root().RemoveAllChildren();
+    Listen(Root(), "below", Claim::kShared);
+    Node& shelf = Root().Add(Make<Node>(), {.z = 1});
+    way.ready(shelf);
+    Root().Add(Make<Node>()).TakeBackKey([&] { way.show(shelf); });
+    rig.Press(kHere);
+    rig.Move(kThere);
+    engine.PressBackKey();
+    engine.PressBackKey();
+    rig.Move(kHere);
+    rig.Release();
+    rig.Tap(kHere);
+    EXPECT_THAT(std::exchange(events, {}),
+                ElementsAre("below began", "below cancelled", "below began", "below ended"))
+        << way.name;
+    engine.Resume();
+  }
+}
+
 TEST_F(Touches, AMessageBoxThatComesDuringOneCancelsItInTheScene) {
   Listen(Root(), "scene", Claim::kShared);
   rig.Press(kHere);

@@ -358,6 +358,25 @@ TEST_F(HoldingOff, AMessageBoxThatComesDuringADragLetsGoOfIt) {
   EXPECT_EQ(game.Board(), board);
 }
 
+// The player lifts a monster, opens the finish popup with the back key and closes it again: the
+// monster was let go of, and the drop onto its twin merges nothing.
+TEST_F(HoldingOff, APopupThatComesAndGoesDuringADragLetsGoOfIt) {
+  const auto board = game.Board();
+  harness::Rig& rig = game.GetRig();
+  rig.Press(game.Place(1));
+  rig.Move((game.Place(1) + game.Place(2)) * 0.5f);
+  rig.Step();
+  game.Back();
+  ASSERT_TRUE(Named("TheFinishPopup").isUp(game));
+  game.Back();
+  ASSERT_FALSE(Helper().IsPopupShowing());
+  rig.Move(game.Place(2));
+  rig.Step();
+  rig.Release();
+  game.Run(1s);
+  EXPECT_EQ(game.Board(), board);
+}
+
 std::string KindAndInput(const TestParamInfo<std::tuple<Kind, Input>>& info) {
   return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }

@@ -35,7 +35,7 @@ class Main : public Layer {
   void RestartPlasma();
   void CheckBtnEnable();
   void CheckDelay();
-  // With no popup up: closes a lesson's toast, or offers to leave the game.
+  // Offers to leave the game. A popup, a toast or a lesson's hint that is up takes the key first.
   bool OnBackKey() override;
   // Whether a popup or a battle is up, so that nothing may open on its own.
   bool IsBusy() const;
