@@ -1,11 +1,11 @@
 #include "app/GameApp.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/Intro.h"
 #include "common/Constants.h"
 #include "common/NuvrelCommon.h"
-#include "common/ServerAddress.h"
 #include "data/CoolTimeManager.h"
 #include "data/MoneyManager.h"
 #include "data/MonsterManager.h"
@@ -48,6 +48,12 @@ void LoadAfresh(std::unique_ptr<Record>& record, const char* key) {
   record->LoadData();
 }
 
+bool AnyRecordChanged() {
+  const std::array<DataInterface*, 6> records{&Settings(), &Timers(), &Money(),
+                                              &Ads(),      &Quests(), &Progress()};
+  return std::ranges::any_of(records, &DataInterface::HasUnsavedChange);
+}
+
 }  // namespace
 
 GameApp::GameApp() { Log("START 1"); }
@@ -71,8 +77,7 @@ bool GameApp::StartUp() {
 
   InitSetting();
   Helper().MakeUserId();
-  // With a server, the time check credits it, unless it finds the clock put forward.
-  if (ServerAddress().empty()) CreditTimeAway();
+  EndAbsence();
   engine.RunScene(Intro::createScene());
   return true;
 }
@@ -92,6 +97,22 @@ void GameApp::InitSetting() {
   bInitDone = true;
 }
 
+void GameApp::StepEnded(Seconds step) {
+  if (!bInitDone) return;
+  CountPlayedTime(step);
+  sinceSave_ += step;
+  savesLeft_ = std::min(savesLeft_ + step.count() * kSavesPerSecond, kSavesKept);
+  if (sinceSave_ >= kLongestBetweenSaves) {
+    SaveDataAll();
+  } else if (savesLeft_ >= 1 && AnyRecordChanged()) {
+    SaveDataAll();
+    savesLeft_ -= 1;
+  } else {
+    return;
+  }
+  sinceSave_ = 0s;
+}
+
 void GameApp::SaveDataAll() {
   // Coins spent and the monster that they bought must never be stored apart.
   const Store::Batch asOne(Device().store);
@@ -106,9 +127,8 @@ void GameApp::SaveDataAll() {
 void GameApp::EnterBackground() {
   // The game may never come back, and a research whose lamps still roll has been paid for.
   if (Main* scene = Helper().pMainLayer) scene->FinishResearch();
-  // This save is the last-active time, unless the time away before it is still to be counted.
+  BeginAbsence();
   SaveDataAll();
-  CoolTimeManager::getInstance().EndActiveTime();
   ServerHelper::getInstance().InsertUserData();
   Engine::Get().StopFrameLoop();
   NuvrelCommon::SetLocalPush(Monsters().GetPushTimeForOffline(), Text("push_ment"),
@@ -122,7 +142,7 @@ void GameApp::EnterForeground() {
   Engine::Get().StartFrameLoop();
   Engine::Get().Resume();
   if (!bInitDone) return;
-  // Its reply, or the lack of one, credits the time away.
+  EndAbsence();
   ServerHelper::getInstance().GetCurrentServerTime();
   if (Settings().bSound) {
     Device().audio.ResumeEffects();

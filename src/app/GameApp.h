@@ -16,18 +16,31 @@ class GameApp : public Application {
   bool StartUp() override;
   void EnterBackground() override;
   void EnterForeground() override;
+  // Saves the game when a step has changed it; see `SaveDataAll`.
+  void StepEnded(Seconds step) override;
   SurfaceAttributes InitSurfaceAttributes() const override;
   // As the game's own popups say it.
   std::string MessageBoxButton() const override;
 
   // Loads the six records afresh and resets what the singletons keep only while running.
   void InitSetting();
-  // Saves the six records; they commit as one. While the game is active, this is the time at which
-  // it was last active.
+  // Saves the six records; they commit as one. When the game saves is decided in one place, so that
+  // no payer saves for itself: a step that changes a record is saved as it ends, a few times a
+  // second at most, and what runs on its own (the coins that the board digs up, the timers' counts)
+  // at least every 30 s. So a kill loses nothing that was done or paid a second before it. Going to
+  // the background saves too.
   static void SaveDataAll();
 
  private:
+  // A change is saved at the end of its step while saves are left; they come back four a second,
+  // and two are kept for a change that follows another at once.
+  static constexpr double kSavesPerSecond = 4;
+  static constexpr double kSavesKept = 2;
+  static constexpr Seconds kLongestBetweenSaves{30};
+
   bool bInitDone = false;
+  double savesLeft_ = kSavesKept;
+  Seconds sinceSave_{0};  // In steps.
 };
 
 }  // namespace grim

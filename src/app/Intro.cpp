@@ -64,7 +64,6 @@ void Intro::Init() {
     return;
   }
   Ads().Ad_Show_Ok = false;
-  Ads().SaveData();
   ShowCompanyLogo();
 }
 

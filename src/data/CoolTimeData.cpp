@@ -25,9 +25,9 @@ void CoolTimeItem::VisitFields(FieldVisitor& field) {
   field("CoolTime_id", CoolTime_id);
   field("bEnableCoolTime", bEnableCoolTime);
   field("nCoolTime", nCoolTime);
-  field("nNowCoolTimeSec", nNowCoolTimeSec);
-  field("nLastPrevCoolTime", nLastPrevCoolTime);
-  field("nLastPrevCoolTimeSec", nLastPrevCoolTimeSec);
+  field.Running("nNowCoolTimeSec", nNowCoolTimeSec, 0);
+  field.Running("nLastPrevCoolTime", nLastPrevCoolTime, 0.0);
+  field.Running("nLastPrevCoolTimeSec", nLastPrevCoolTimeSec, 0);
   field("bAdjustCoolTime", bAdjustCoolTime);
   field("nAdjustDelayCoolTime", nAdjustDelayCoolTime);
   field("bCoolTimeDone", bCoolTimeDone);
@@ -40,7 +40,7 @@ void CoolTimeItem::Stamp() {
 
 void CoolTimeData::VisitFields(FieldVisitor& field) {
   field("arCoolTimeList", arCoolTimeList);
-  field("nLastPrevTime", nLastPrevTime, StampNow());
+  field.Running("nLastPrevTime", nLastPrevTime, StampNow());
   field("nGapFirst", nGapFirst, false);
   field("nGap", nGap, 0.0);
 }
@@ -55,8 +55,6 @@ void CoolTimeData::AfterLoading() {
 
 void CoolTimeData::BeforeWriting() {
   for (CoolTimeItem& timer : arCoolTimeList) timer.Stamp();
-  // A kill or a power cut may come next, and the time played until now is no time away.
-  if (bActive) nLastPrevTime = StampNow();
 }
 
 }  // namespace grim

@@ -24,20 +24,16 @@ struct CoolTimeItem {
   bool bCoolTimeDone{};
 };
 
-// The cool-down timers, and what the game remembers of the clock. Saving stamps every timer, and
-// the last-active time while the game is active.
+// The cool-down timers, and what the game remembers of the clock. Saving stamps every timer.
 class CoolTimeData : public DataInterface {
  public:
   using DataInterface::DataInterface;
   void VisitFields(FieldVisitor& field) override;
 
   std::vector<CoolTimeItem> arCoolTimeList;
-  double nLastPrevTime{};  // When the game was last active.
+  double nLastPrevTime{};  // When the game was last active: see data/TimeAway.h.
   bool nGapFirst{};        // `nGap` has been measured and is trusted.
   double nGap{};           // The device's clock minus the server's, in seconds.
-  // Not saved. The time away before this run, or since the background, has been counted: the game
-  // is active. Until then a save keeps `nLastPrevTime`, which the count still needs.
-  bool bActive{};
 
  private:
   void AfterLoading() override;

@@ -108,18 +108,16 @@ void CoolTimeManager::AdjustCoolTime() {
   }
 }
 
-void CoolTimeManager::SaveLastPrevTime() {
-  pCoolTimeData->nLastPrevTime = StampNow();
-  pCoolTimeData->bActive = true;
-}
+void CoolTimeManager::SaveLastPrevTime() { pCoolTimeData->nLastPrevTime = StampNow(); }
 
-int CoolTimeManager::GetTimeGap() {
-  const int gap = SecondsSince(pCoolTimeData->nLastPrevTime);
-  SaveLastPrevTime();
+int CoolTimeManager::GetTimeGap(double now) {
+  double& lastActive = pCoolTimeData->nLastPrevTime;
+  const int gap = TruncateToInt(std::trunc(now) - std::trunc(lastActive));
+  lastActive = now;
   return gap;
 }
 
-void CoolTimeManager::EndActiveTime() { pCoolTimeData->bActive = false; }
+int CoolTimeManager::GetTimeGap() { return GetTimeGap(StampNow()); }
 
 void CoolTimeManager::SetTimeServerGap(std::int64_t serverTime) {
   pCoolTimeData->nGap = StampNow() - static_cast<double>(serverTime);

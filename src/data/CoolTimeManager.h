@@ -33,16 +33,19 @@ class CoolTimeManager {
   void ControllCoolTime();
   void AdjustCoolTime();
 
-  // The clock. The game is active now, and every save notes its time as the last-active time
-  // until the game goes to the background.
+  // The clock. `CoolTimeData::nLastPrevTime` is the last-active time; data/TimeAway.h says on which
+  // clock, and how it moves. The device's time becomes the last-active time.
   void SaveLastPrevTime();
-  // Seconds since the game was last active, negative if the clock went back. It is active now.
+  // Seconds from the last-active time until `now`, negative if `now` is earlier; `now` becomes the
+  // last-active time. Without an argument, on the device's clock.
+  int GetTimeGap(double now);
   int GetTimeGap();
-  // After the last save on the way to the background: the time away starts.
-  void EndActiveTime();
   void SetTimeServerGap(std::int64_t serverTime);
 
   std::unique_ptr<CoolTimeData> pCoolTimeData;
+  // Not saved.
+  int nAbsences = 0;            // Times that the game has gone to the background in this run.
+  double fPlayedUncounted = 0;  // Seconds played that the last-active time has yet to take in.
 };
 
 }  // namespace grim

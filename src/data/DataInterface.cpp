@@ -31,6 +31,7 @@ void DataInterface::LoadData() {
   pDataDic = std::make_unique<Dictionary>(stored ? std::move(*stored) : StoreDefaults());
   DicToData();
   AfterLoading();
+  savedPrint_ = Fingerprint();
 }
 
 Dictionary DataInterface::StoreDefaults() {
@@ -46,6 +47,7 @@ void DataInterface::SaveData() {
   if (!pDataDic) return;
   NuvrelCommon::SetDoubleForDictionary(kStamp, StampNow(), *pDataDic);
   GameData::getInstance().SaveData(strDataKey, *pDataDic);
+  savedPrint_ = Fingerprint();
 }
 
 void DataInterface::SetData(std::string_view json, bool force) {
@@ -71,6 +73,10 @@ void DataInterface::DataToDic() {
   BeforeWriting();
   FieldVisitor::Write(*this, *pDataDic);
 }
+
+bool DataInterface::HasUnsavedChange() { return pDataDic && Fingerprint() != savedPrint_; }
+
+std::uint64_t DataInterface::Fingerprint() { return FieldVisitor::Fingerprint(*this); }
 
 bool DataInterface::IsLoadedFor(std::string_view operation) const {
   if (pDataDic) return true;

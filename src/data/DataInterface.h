@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ class DataInterface {
   void DicToData();
   void DataToDic();
 
+  // Whether a field has changed since the record was loaded or saved, leaving aside those that
+  // run on their own. The game saves on it, so that nothing that changes a record saves for itself.
+  bool HasUnsavedChange();
+
   // Names each saved field once, with its default.
   virtual void VisitFields(FieldVisitor& field) = 0;
 
@@ -45,11 +50,15 @@ class DataInterface {
   // For a record with lists: adds the built-in items that the loaded ones lack.
   virtual void AfterLoading() {}
   virtual void BeforeWriting() {}
+  // What a change shows in. A record whose field runs on its own only at times adds it here.
+  virtual std::uint64_t Fingerprint();
 
  private:
   Dictionary StoreDefaults();
   // Tells the developer, in a message box, if it is not.
   bool IsLoadedFor(std::string_view operation) const;
+
+  std::uint64_t savedPrint_ = 0;
 };
 
 }  // namespace grim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ class FieldVisitor {
     record.VisitFields(visitor);
   }
 
+  // Changes whenever a field does, but for those that run on their own (see `Running`). Reads the
+  // fields alone, and allocates nothing.
+  template <typename Record>
+  static std::uint64_t Fingerprint(Record& record) {
+    FieldVisitor visitor(Job::kFingerprint, nullptr, nullptr);
+    record.VisitFields(visitor);
+    return visitor.print_;
+  }
+
   // One dictionary an item.
   template <typename Item>
   static JsonArray ToArray(std::vector<Item>& list) {
@@ -44,9 +54,21 @@ class FieldVisitor {
   void operator()(const char* name, bool& field, bool initial = false);
   void operator()(const char* name, std::string& field, const char* initial = "");
 
+  // A field that moves on its own while the game runs, such as a timer's count. It is saved with
+  // the others, but a change in it alone is no reason to save.
+  template <typename Field, typename Initial>
+  void Running(const char* name, Field& field, Initial initial) {
+    if (job_ != Job::kFingerprint) (*this)(name, field, initial);
+  }
+
   // A list is empty in a new game, and when it is absent. Entries that are not objects are skipped.
   template <typename Item>
   void operator()(const char* name, std::vector<Item>& list) {
+    if (job_ == Job::kFingerprint) {
+      Mix(list.size());
+      for (Item& item : list) item.VisitFields(*this);
+      return;
+    }
     if (job_ != Job::kRead) {
       NuvrelCommon::SetArrayForDictionary(name, job_ == Job::kWrite ? ToArray(list) : JsonArray(),
                                           *target_);
@@ -61,7 +83,7 @@ class FieldVisitor {
   }
 
  private:
-  enum class Job { kWriteDefaults, kRead, kWrite };
+  enum class Job { kWriteDefaults, kRead, kWrite, kFingerprint };
 
   FieldVisitor(Job job, const Dictionary* source, Dictionary* target)
       : job_(job), source_(source), target_(target) {}
@@ -69,9 +91,12 @@ class FieldVisitor {
   template <typename Field>
   void Visit(const char* name, Field& field, const Field& initial, auto get, auto set);
 
+  void Mix(std::uint64_t value);
+
   Job job_;
   const Dictionary* source_;
   Dictionary* target_;
+  std::uint64_t print_ = 0xcbf29ce484222325;
 };
 
 }  // namespace grim

@@ -15,6 +15,9 @@ class MoneyData : public DataInterface {
 
   // A negative amount takes away. A balance stops at the limits of its type.
   void AddCoins(double amount);
+  // What the board digs up. It runs on its own, so it is saved with the next save of the game
+  // rather than calling for one.
+  void EarnCoins(double amount);
   void AddGems(int amount);
   void AddDevils(int amount);
 
@@ -24,6 +27,14 @@ class MoneyData : public DataInterface {
   int nCash{};  // Gems.
   int nDevil{};
   int nDaily{};
+
+ private:
+  void AfterLoading() override;
+  void BeforeWriting() override;
+  std::uint64_t Fingerprint() override;
+
+  // Not saved: what `nCoin` would be if only the board had added to it since the last save.
+  double nCoinByIncome{};
 };
 
 }  // namespace grim

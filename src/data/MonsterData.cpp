@@ -34,7 +34,7 @@ void MonsterData::VisitFields(FieldVisitor& field) {
   field("nMaxOpenMonster", nMaxOpenMonster, 1);
   field("bSpeedUp", bSpeedUp, false);
   field("nMaxSpeedTime", nMaxSpeedTime, 180);
-  field("nSpeedTime", nSpeedTime, 180);
+  field.Running("nSpeedTime", nSpeedTime, 180);
   field("nSpeedLevel", nSpeedLevel, 1);
   field("nCntUp", nCntUp, 0);
   field("bBattleCnt", bBattleCnt, 1);

@@ -81,7 +81,8 @@ class MonsterManager {
 
   // Offline earnings. The cap is in seconds.
   int GetPushTimeForOffline() const;
-  // Sets coins aside for an absence of three minutes or more, unless some are still waiting.
+  // Sets coins aside for an absence of three minutes or more. One still waiting to be collected
+  // adds to it, up to the cap.
   void SetOffLineCoin(int secondsAway);
 
   // Pictures. The first replaces whatever the place showed.

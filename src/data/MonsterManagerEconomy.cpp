@@ -74,8 +74,11 @@ int MonsterManager::GetPushTimeForOffline() const {
 
 void MonsterManager::SetOffLineCoin(int secondsAway) {
   MonsterData& progress = *pMonsterData;
-  if (progress.bOFFLINE_go || secondsAway < kShortestPaidAbsence) return;
-  const int seconds = std::min(secondsAway, GetPushTimeForOffline());
+  if (secondsAway < kShortestPaidAbsence) return;
+  // An absence that was still owed when the game ended adds to this one.
+  const int owed = progress.bOFFLINE_go ? std::max(progress.nSecForOffline, 0) : 0;
+  const int seconds = std::min(SaturatingAdd(owed, secondsAway), GetPushTimeForOffline());
+  if (seconds <= owed) return;
   Log("TimeTimeTime {}", seconds);
   progress.nSecForOffline = seconds;
 
@@ -84,7 +87,7 @@ void MonsterManager::SetOffLineCoin(int secondsAway) {
     if (kind.bOpen) perSecond += TransUpValue(kind.Value, RESEARCH_MON_UP);
   }
   const double coins =
-      seconds * perSecond * (1 + progress.nMaxOpenMonster / 20.0) + progress.OFFLINE_Money;
+      (seconds - owed) * perSecond * (1 + progress.nMaxOpenMonster / 20.0) + progress.OFFLINE_Money;
   if (coins > 0) {
     progress.OFFLINE_Money = Finite(coins);
     progress.bOFFLINE_go = true;

@@ -20,7 +20,6 @@ void QuestManager::DoneAchieveReward(int number) {
   AchieveItem* achievement = GetAchieveItem(number);
   if (!achievement) return;
   achievement->bRewardDone = true;
-  pQuestData->SaveData();
 }
 
 }  // namespace grim

@@ -21,11 +21,11 @@ class QuestManager {
   std::vector<AchieveItem>& GetAchieveList() const { return pQuestData->arAchieveList; }
   // Null when there is none of that number.
   AchieveItem* GetAchieveItem(int number) const;
-  // Reports it to Play Games the first time, and saves the record. Other numbers are ignored.
+  // Reports it to Play Games the first time. Other numbers are ignored.
   void ClearAchieve(int number);
   // In gems; 0 when there is none of that number.
   int GetAchieveReward(int number) const;
-  // Marks the reward as taken and saves the record.
+  // Marks the reward as taken.
   void DoneAchieveReward(int number);
 
   // The list popup, which is built in ui/.

@@ -13,7 +13,6 @@ void QuestManager::ClearAchieve(int number) {
     achievement->bIsClear = true;
     GameHelper::AchievementsClear(ACHIEVEMENT_IDS[static_cast<std::size_t>(number - 1)]);
   }
-  pQuestData->SaveData();
 }
 
 }  // namespace grim

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Time.h"
 #include "engine/Window.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ class Application {
   virtual bool StartUp() = 0;
   virtual void EnterBackground() = 0;
   virtual void EnterForeground() = 0;
+  // After each step of the frame loop, paused or not, once its replies, actions and change of scene
+  // are done. Input comes between steps.
+  virtual void StepEnded(Seconds /*step*/) {}
   // Asked before the window is made.
   virtual SurfaceAttributes InitSurfaceAttributes() const = 0;
   // The caption of the message box's button, in the player's language. Asked for each box.

@@ -125,6 +125,7 @@ void Engine::Step() {
   SwitchScene();
   if (!paused_) stage_->Step(frameInterval_);
   SwitchScene();
+  application_.StepEnded(frameInterval_);
 }
 
 void Engine::Draw(Renderer& renderer) const {

@@ -107,7 +107,6 @@ void AdManager::RemoveAds() {
   HideMiddleAd();
   SetFullAdForGame(false);
   pAdData->Ad_Show_Ok = false;
-  pAdData->SaveData();
 }
 
 void AdManager::InitAd() { StartNetworksOnce(*this, host::InitAd); }

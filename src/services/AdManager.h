@@ -30,7 +30,7 @@ class AdManager {
   void SetFullAdForGame(bool due) { bShowFullAdForGame = due; }
   void ShowFullAdForAfterGame();
   void RefreshFullAd();
-  // What the remove-ads package does. It is saved at once.
+  // What the remove-ads package does.
   void RemoveAds();
 
   // Starting the networks.

@@ -8,7 +8,6 @@
 #include "app/Intro.h"
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
-#include "data/CoolTimeManager.h"
 #include "data/Records.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -44,10 +43,14 @@ bool IsWholeGame(const Dictionary& download) {
   });
 }
 
+// The copy is played from now on: its time away counts from this game's last-active time, not
+// from its own last save.
 void StoreRecords(const Dictionary& download) {
+  const double lastActive = Timers().nLastPrevTime;
   const Store::Batch asOne(Device().store);
   for (DataInterface* record : CloudRecords()) {
     record->SetData(ToJson(*download.Find<Dictionary>(record->strDataKey)), true);
+    if (record == &Timers()) Timers().nLastPrevTime = lastActive;
     record->SaveData();
   }
 }
@@ -90,8 +93,6 @@ void GameHelper::LoadDataSuccess() {
 
   // The old scene would run to the end of this step, paying its coins into the downloaded game.
   Engine::Get().RunningScene()->RemoveAllChildren();
-  // The copy is played from now on: its time away counts from the load, not from its last save.
-  CoolTimeManager::getInstance().SaveLastPrevTime();
   StoreRecords(*download);
   GameApp::Current().InitSetting();
   Engine::Get().RunScene(Intro::createScene());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/GameApp.h"
 #include "common/NuvrelCommon.h"
 #include "common/Saturate.h"
 #include "data/Records.h"
@@ -52,6 +51,10 @@ Amount ParseAmount(std::string_view gift) {
   return amount;
 }
 
+// The main scene that shows a gift, if it is up. Between two scenes, as when the remove-ads package
+// builds the town again, there is none, and a message box tells of the gift.
+Main* ShowingScene() { return Helper().bMainScene ? Helper().pMainLayer.Get() : nullptr; }
+
 void GrantAmount(Amount amount) {
   if (amount.gems) {
     Money().AddGems(amount.count);
@@ -60,29 +63,23 @@ void GrantAmount(Amount amount) {
   }
   const std::string text = FillPlaceholder(Text("iap_money_done", "Get %s Gems!"),
                                            NuvrelCommon::IntToString(amount.count));
-  GameHelper& helper = Helper();
-  if (!helper.bMainScene) return Engine::Get().ShowMessageBox(text, Text("notify", "Notify"));
-  if (helper.pTopLayer) {
-    helper.pTopLayer->UpdateCash();
-    helper.pTopLayer->UpdateDevil();
+  Main* main = ShowingScene();
+  if (!main) return Engine::Get().ShowMessageBox(text, Text("notify", "Notify"));
+  if (TopLayer* purse = Helper().pTopLayer) {
+    purse->UpdateCash();
+    purse->UpdateDevil();
   }
-  helper.ToastPopup(helper.pMainLayer, text, 1.5s, false);
+  Helper().ToastPopup(main, text, 1.5s, false);
 }
 
 void GrantRemoveAds() {
-  if (Helper().bMainScene) {
-    if (Main* main = Helper().pMainLayer) main->BuyPackage1Done();
-    return;
-  }
+  if (Main* main = ShowingScene()) return main->BuyPackage1Done();
   AdManager::getInstance().RemoveAds();
   Engine::Get().ShowMessageBox(Text("iap_done"), Text("notify"));
 }
 
 void GrantDailyPackage() {
-  if (Helper().bMainScene) {
-    if (Main* main = Helper().pMainLayer) main->BuyPackage2Done(true);
-    return;
-  }
+  if (Main* main = ShowingScene()) return main->BuyPackage2Done(true);
   Money().nDaily = MoneyData::kDailyPackageOwned;
   Money().AddGems(kDailyGrant.gems);
   Money().AddDevils(kDailyGrant.devils);
@@ -100,8 +97,6 @@ void GrantServerGift(std::string_view gift) {
   } else {
     GrantAmount(ParseAmount(gift));
   }
-  // The server sends it once: a kill before the next save would lose it for good.
-  GameApp::SaveDataAll();
 }
 
 }  // namespace grim

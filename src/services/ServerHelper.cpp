@@ -24,6 +24,8 @@ namespace grim {
 namespace {
 
 constexpr auto kTimeCheck = "CHK_TIME";
+// A time check sent before the last background: it cannot tell when the game came back.
+constexpr auto kOldTimeCheck = "CHK_TIME_OLD";
 constexpr auto kUpload = "INSERT_USER";
 constexpr long kHttpOk = 200;
 // In seconds: the most that the device's clock may move, or be off, without a warning.
@@ -61,34 +63,39 @@ bool UpdateGapAndDetectJump(std::int64_t serverTime) {
   return jump > kClockTolerance && std::abs(Timers().nGap) > kClockTolerance;
 }
 
-void AcceptTimeCheck(const Dictionary& reply) {
-  const std::int64_t serverTime =
-      TruncateToInt64(NuvrelCommon::GetDoubleFromDictionary("currentTime", reply));
+// A time is a positive number of seconds; anything else, or nothing, is no time at all.
+std::optional<std::int64_t> ServerTimeOf(const Dictionary& reply) {
+  const double* time = reply.Find<double>("currentTime");
+  if (!time || !std::isfinite(*time) || *time < 1) return std::nullopt;
+  return TruncateToInt64(*time);
+}
+
+void CheckTheClock(std::int64_t serverTime) {
   Log("server time:{}  client time : {}", serverTime, Device().clock.Now());
+  // No gap has been measured yet; after a warning one has, and it is over 1199 s.
+  const bool firstCheck = !Timers().nGapFirst && Timers().nGap == 0;
+  Helper().bTimeAbuse = UpdateGapAndDetectJump(serverTime);
+  if (Helper().bTimeAbuse) {
+    // The next check accepts the gap that this one found.
+    Timers().nGapFirst = false;
+    ServerHelper::WarnOfClockAbuse();
+  }
+  // On the server's clock, which the device's cannot move.
+  PayTimeAwayUntil(serverTime, firstCheck);
+}
+
+// `current`: the check was sent since the last background, so that its time is the time of the
+// return. The gift is the player's whenever it comes.
+void AcceptTimeCheck(const Dictionary& reply, bool current) {
   GameHelper& helper = Helper();
   helper.bServerOk = true;
   helper.bBanOk = NuvrelCommon::GetIntFromDictionary("ban_ok", reply) == 1;
   AdManager::getInstance().nAdType =
       TruncateToInt(NuvrelCommon::GetDoubleFromDictionary("adtype", reply));
-
-  helper.bTimeAbuse = UpdateGapAndDetectJump(serverTime);
-  if (helper.bTimeAbuse) {
-    // The next check accepts the gap that this one found, and the time away that the clock made
-    // up is never paid.
-    Timers().nGapFirst = false;
-    CoolTimeManager::getInstance().SaveLastPrevTime();
-    ServerHelper::WarnOfClockAbuse();
-  } else {
-    CreditTimeAway();
-  }
+  const std::optional<std::int64_t> serverTime = ServerTimeOf(reply);
+  if (current && serverTime) CheckTheClock(*serverTime);
   GrantServerGift(NuvrelCommon::GetStringFromDictionary("gift", reply));
   Log("YES SERVER");
-}
-
-void GoOnWithoutServer() {
-  Log("NO SERVER");
-  CreditTimeAway();
-  Helper().bServerOk = false;
 }
 
 }  // namespace
@@ -114,7 +121,12 @@ void ServerHelper::InsertUserData() {
 
 void ServerHelper::RequestServer(std::string url, std::string body, std::string tag) {
   Device().http.Send({std::move(url), std::move(body), std::move(tag),
-                      [](const HttpReply& reply) { getInstance().onHttpRequestCompleted(reply); }});
+                      [sentDuring = AbsencesSoFar()](HttpReply reply) {
+                        if (reply.tag == kTimeCheck && sentDuring != AbsencesSoFar()) {
+                          reply.tag = kOldTimeCheck;
+                        }
+                        getInstance().onHttpRequestCompleted(reply);
+                      }});
 }
 
 void ServerHelper::onHttpRequestCompleted(const HttpReply& reply) {
@@ -123,15 +135,14 @@ void ServerHelper::onHttpRequestCompleted(const HttpReply& reply) {
 
 void ServerHelper::ControllServerData(const std::string& tag, long code, const std::string& body) {
   NuvrelCommon::HideSystemLoadingUI();
-  if (tag != kTimeCheck) return;
-  if (code != kHttpOk) {
-    Log("CHKCHK33");
-    GoOnWithoutServer();
-  } else if (const std::optional<Dictionary> reply = ParseJson(body)) {
-    AcceptTimeCheck(*reply);
-  } else {
-    GoOnWithoutServer();
-  }
+  if (tag != kTimeCheck && tag != kOldTimeCheck) return;
+  if (code != kHttpOk) Log("CHKCHK33");
+  const std::optional<Dictionary> reply =
+      code == kHttpOk ? ParseJson(body) : std::optional<Dictionary>();
+  if (reply) return AcceptTimeCheck(*reply, tag == kTimeCheck);
+  // The absence stays owed to the next check that answers.
+  Log("NO SERVER");
+  Helper().bServerOk = false;
 }
 
 void ServerHelper::WarnOfClockAbuse() {

@@ -112,12 +112,14 @@ TEST_F(Common, ANotificationReplacesItsIdUnlessTheyAreSwitchedOff) {
   EXPECT_THAT(host.calls["showLocalNotification"], ElementsAre(ElementsAre("full", "7200", "1")));
 }
 
-TEST_F(Achievements, EachIsReportedOnceAndSavedAtOnce) {
+TEST_F(Achievements, EachIsReportedOnceAndChangesTheRecord) {
   QuestManager& quests = QuestManager::getInstance();
   for (const int number : {0, 20}) quests.ClearAchieve(number);
-  EXPECT_THAT(Stored("Q_D"), HasSubstr(R"("TIME_FLAG":0)"));
+  EXPECT_FALSE(quests.pQuestData->HasUnsavedChange());
 
   for (const int number : {1, 19, 19}) quests.ClearAchieve(number);
+  EXPECT_TRUE(quests.pQuestData->HasUnsavedChange());
+  quests.pQuestData->SaveData();
   Restart();
   quests.ClearAchieve(1);
   EXPECT_THAT(host.calls["AchievementsClear"], ElementsAre(ElementsAre(ACHIEVEMENT_IDS.front()),
@@ -128,6 +130,7 @@ TEST_F(Achievements, ATakenRewardIsRemembered) {
   QuestManager& quests = QuestManager::getInstance();
   quests.DoneAchieveReward(5);
   quests.DoneAchieveReward(20);
+  quests.pQuestData->SaveData();
   Restart();
   EXPECT_THAT(*quests.GetAchieveItem(5), testing::FieldsAre(5, 10, false, true));
   EXPECT_EQ(quests.GetAchieveReward(20), 0);

@@ -172,14 +172,23 @@ TEST_F(LevelRules, FiftyHitsInAThousandAreCritical) {
   EXPECT_EQ(critical, 50);
 }
 
-TEST_F(OfflineRules, ThreeMinutesEarnAndNothingMoreUntilThatIsCollected) {
+// An absence still owed when the game ended is not lost to the next one: they add up to the cap.
+TEST_F(OfflineRules, ThreeMinutesEarnAndAbsencesNotYetCollectedAddUpToTheCap) {
   Monsters().SetOffLineCoin(179);
   EXPECT_FALSE(Progress().bOFFLINE_go);
   Monsters().SetOffLineCoin(180);
-  Monsters().SetOffLineCoin(3600);
   EXPECT_TRUE(Progress().bOFFLINE_go);
   EXPECT_THAT(Progress().OFFLINE_Money, About(945));
-  EXPECT_EQ(Progress().nSecForOffline, 180);
+  Monsters().SetOffLineCoin(179);
+  EXPECT_EQ(Progress().nSecForOffline, 180) << "a short absence adds nothing";
+  Monsters().SetOffLineCoin(3600);
+  EXPECT_EQ(Progress().nSecForOffline, 3780);
+  EXPECT_THAT(Progress().OFFLINE_Money, About(945 * 21));
+  Monsters().SetOffLineCoin(7200);
+  EXPECT_EQ(Progress().nSecForOffline, 7200);
+  EXPECT_THAT(Progress().OFFLINE_Money, About(945 * 40));
+  Monsters().SetOffLineCoin(3600);
+  EXPECT_THAT(Progress().OFFLINE_Money, About(945 * 40)) << "the cap is reached";
 }
 
 TEST_F(OfflineRules, EveryOpenKindEarnsUpToTheCapWithResearchButWithoutTheDarkAngel) {

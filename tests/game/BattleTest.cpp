@@ -251,16 +251,9 @@ TEST(ABattle, CutShortByTheGameEndIsSettledAtTheNextStart) {
   const std::pair<const char*, std::function<void(Game&)>> ends[]{
       {"closed", [](Game& game) { game.Restart(); }},
       {"killed", [](Game& game) { game.KillAndStart(); }},
-      {"ended in the background",
-       [](Game& game) {
+      {"ended in the background", [](Game& game) {
          game.GetRig().GetEngine().EnterBackground();
          game.KillAndStart();
-       }},
-      {"restarted by the package that removes the ads", [](Game& game) {
-         game.Scene().BuyPackage1Done();
-         game.Run(1s);
-         ASSERT_TRUE(game.IsInMainScene());
-         game.Back();  // Its notice.
        }}};
   for (const bool fighting : {false, true}) {
     for (const auto& [name, end] : ends) {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <regex>
+
 #include "engine/Json.h"
 #include "game/GameTest.h"
 
@@ -21,6 +23,13 @@ class Cloud : public GameTest {
     game.host.answers["CheckLoadDataForCloud"] = "1";
     TapInSettings("load_cloud");
     EXPECT_TRUE(game.RunUntil([] { return !Helper().bCloudLoading; }, 2s));
+  }
+  // What the records hold, leaving aside what runs on its own and is saved now and then: the
+  // coins that the runners dig up and the times of the saves.
+  static std::string WithoutWhatRuns(const std::string& records) {
+    static const std::regex kRunning(
+        R"re("(nCoin|TIME_FLAG|nLastPrevTime|nLastPrevCoolTime)":[^,}]*)re");
+    return std::regex_replace(records, kRunning, "");
   }
   static std::string StoredRecords() {
     return fmt::format(R"({{"A_D":{}, "M_D":{}, "C_D":{}, "H_D":{}, "MO_D":{}, "Q_D":{}}})",
@@ -95,8 +104,10 @@ TEST_F(Cloud, AnythingLessThanAWholeGameChangesNothing) {
       downloads.push_back(ToJson(flawed));
     }
   }
+  game.Run(2s);  // The start's roll-over of the day.
   Money().nCash = 6;
-  const std::string stored = StoredRecords();
+  GameApp::SaveDataAll();
+  const std::string stored = WithoutWhatRuns(StoredRecords());
 
   for (const std::string& download : downloads) {
     game.GetRig().LogLines().clear();
@@ -108,7 +119,7 @@ TEST_F(Cloud, AnythingLessThanAWholeGameChangesNothing) {
   Download("nothing_data");
   EXPECT_THAT(game.host.calls["hideLoading"], SizeIs(1));
   EXPECT_EQ(Money().nCash, 6);
-  EXPECT_EQ(StoredRecords(), stored);
+  EXPECT_EQ(WithoutWhatRuns(StoredRecords()), stored);
 }
 
 TEST_F(Cloud, RecordsThatCannotBeReadBackAreNotUploaded) {

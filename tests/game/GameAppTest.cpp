@@ -104,8 +104,8 @@ TEST(OfflineCoins, AreCreditedFromThreeMinutesOnWithOrWithoutAServer) {
     game.PassIntro();
 
     for (const int away : {179, 180}) {
-      game.GetRig().GetClock().Set(serverTime += 10);
-      serverTime += away;
+      game.Run(10s);
+      serverTime = game.GetRig().GetClock().Now() + away;
       game.Leave(Seconds(away));
       game.AwaitServer();
       EXPECT_EQ(Progress().bOFFLINE_go, away == 180);
@@ -167,12 +167,13 @@ class KillWitness final : public HostActivity {
 
 TEST_F(Closing, AKillInTheMiddleOfSavingLeavesTheWholeOldGame) {
   game.Start();
+  game.Run(1s);
   const Store& live = game.GetRig().GetStore();
   const auto oldMoney = live.Get(MONEY_DATA_KEY);
-  game.Tap(game.MakeButton());
 
+  // The purchase is saved as its step ends.
   KillWitness witness(game);
-  GameApp::SaveDataAll();
+  game.Tap(game.MakeButton());
   ASSERT_NE(live.Get(MONEY_DATA_KEY), oldMoney);
   ASSERT_THAT(witness.remains, SizeIs(6));
   for (const auto& folder : witness.remains) {

@@ -28,7 +28,7 @@ class WaysOut : public PopupTest, public WithParamInterface<Way> {
   int GemsAfter(int price) const { return GetParam() == Way::kRightButton ? kGems - price : kGems; }
 };
 
-TEST_P(WaysOut, ANewMonsterAlwaysPaysAndIsSavedAtOnce) {
+TEST_P(WaysOut, ANewMonsterAlwaysPaysAndIsSavedWithinASecond) {
   game.Start(Town().With([] { Progress().nDAL = 2; }));
   Open(POPUP_NEW_MONSTER);
   EXPECT_TRUE(game.Shows("+6"));
@@ -36,6 +36,7 @@ TEST_P(WaysOut, ANewMonsterAlwaysPaysAndIsSavedAtOnce) {
   Leave();
   EXPECT_TRUE(game.ShowsText("reward_done"));
 
+  game.Run(1s);
   game.Kill();
   game.Launch();
   const int factor = Watched() ? 2 : 1;

@@ -226,12 +226,17 @@ TEST_F(Server, GiftsInTheMainSceneShowAtOnce) {
   EXPECT_EQ(Money().nCash, 150);
   EXPECT_EQ(Money().nDevil, INT_MAX);
 
+  // The package has opened the shop, and the scene is built again once that is closed.
   Offer("removead");
   const NodeRef<Main> before = &game.Scene();
   SwitchAwayAndBack();
   Offer("NO");
   EXPECT_EQ(game.MessageBox(), game.host.texts["iap_done"]);
   EXPECT_FALSE(Ads().Ad_Show_Ok);
+  game.Run(3s);
+  EXPECT_TRUE(before && game.Has(TAG_SHOP_POPUP));
+  game.Back();
+  game.Back();
   EXPECT_TRUE(game.RunUntil([&] { return !before && game.IsInMainScene(); }, 5s));
 }
 
@@ -275,14 +280,14 @@ TEST_F(Server, WindingTheClockOnEarnsAVideoThatPaysNothing) {
 }
 
 // From the last save on, at a whole second, so that the time away comes out exact.
-TEST_F(Server, AStartsTimeAwayIsPaidOnceTheTimeCheckAnswersOrFails) {
+TEST_F(Server, AStartsTimeAwayIsPaidOnlyOnceATimeCheckAnswers) {
   const struct {
     const char* name;
     std::function<void()> answer;
     bool paid;
   } cases[] = {
       {"an answer", [&] { Offer("NO"); }, true},
-      {"refused", [] { SetServerAddress("http://127.0.0.1:1"); }, true},
+      {"refused", [] { SetServerAddress("http://127.0.0.1:1"); }, false},
       {"none yet", [&] { Answer(kNeverAnswers, ""); }, false},
   };
   Play(Save().Place(1, 1));
@@ -339,7 +344,7 @@ TEST_F(Server, ACopyLoadedBeforeTheTimeCheckAnswersCountsItsTimeAwayFromTheLoad)
   Helper().SaveDataForCloud();
   game.host.answers["LoadDataSuccess"] = game.host.calls["SaveDataForCloud"].back().at(0);
   game.host.answers["CheckLoadDataForCloud"] = "1";
-  game.GetRig().GetClock().Advance(10min);
+  game.Run(10min);
   Helper().LoadDataForCloud();
   ASSERT_TRUE(game.RunUntil([] { return !Helper().bCloudLoading; }, 2s));
   game.Kill();
@@ -354,36 +359,42 @@ TEST_F(Server, AbsurdNumbersStopAtTheirLimits) {
   Play();
   Answer(200, R"({"currentTime":-1e999,"adtype":1e30,"ban_ok":1,"gift":7})");
   SwitchAwayAndBack();
-  EXPECT_TRUE(Helper().bTimeAbuse);
+  EXPECT_FALSE(Helper().bTimeAbuse) << "no time is no time check";
   EXPECT_TRUE(Helper().bBanOk);
   EXPECT_EQ(AdManager::getInstance().nAdType, INT_MAX);
 
   Timers().nGapFirst = true;
   Timers().nGap = 1e308;
-  Answer(200, R"({"currentTime":1e999,"gift":"NO"})");
+  Answer(200, R"({"currentTime":1e300,"gift":"NO"})");
   SwitchAwayAndBack();
   EXPECT_THAT(game.GetRig().LogLines(), Contains("server-client gap : 9223372036854775807"));
 }
 
-TEST_F(Server, WithoutAUsableReplyTheDevicesClockCountsAndNothingIsUploaded) {
+// Without a server the device's clock counts at once. With one, a check that cannot be read leaves
+// the absence to the next that can, and uploads wait for it too.
+TEST_F(Server, WithoutAUsableReplyTheAbsenceWaitsAndNothingIsUploaded) {
   const std::string gift = R"({"gift":"Gem_50"})";
-  const std::pair<const char*, std::function<void()>> faults[] = {
-      {"refused", [] { SetServerAddress("http://127.0.0.1:1"); }},
-      {"no server", [] { SetServerAddress(""); }},
-      {"500", [&] { Answer(500, gift); }},
-      {"garbage", [&] { Answer(200, "<html>\xFF"); }},
-      {"a list", [&] { Answer(200, "[" + gift + "]"); }},
-      {"far too much", [&] { Answer(200, gift + std::string(8 << 20, ' ')); }},
+  const struct {
+    const char* name;
+    std::function<void()> fault;
+    bool paidAtOnce;
+  } faults[] = {
+      {"refused", [] { SetServerAddress("http://127.0.0.1:1"); }, false},
+      {"no server", [] { SetServerAddress(""); }, true},
+      {"500", [&] { Answer(500, gift); }, false},
+      {"garbage", [&] { Answer(200, "<html>\xFF"); }, false},
+      {"a list", [&] { Answer(200, "[" + gift + "]"); }, false},
+      {"far too much", [&] { Answer(200, gift + std::string(8 << 20, ' ')); }, false},
   };
   Play(Save().Place(1, 1));
-  for (const auto& [name, fault] : faults) {
+  for (const auto& [name, fault, paidAtOnce] : faults) {
     SCOPED_TRACE(name);
     Progress().bOFFLINE_go = false;
-    Progress().OFFLINE_Money = 0;
+    Progress().OFFLINE_Money = Progress().nSecForOffline = 0;
     fault();
     game.Leave(1h);
     game.AwaitServer();
-    EXPECT_TRUE(Progress().bOFFLINE_go);
+    EXPECT_EQ(Progress().nSecForOffline, paidAtOnce ? 3600 : 0);
     EXPECT_EQ(Money().nCash, 0);
     EXPECT_EQ(game.MessageBox(), "");
 
@@ -394,6 +405,7 @@ TEST_F(Server, WithoutAUsableReplyTheDevicesClockCountsAndNothingIsUploaded) {
     SwitchAwayAndBack();
     EXPECT_THAT(TakeRequests(), ElementsAre(StartsWith("GetServerTime.php")));
     EXPECT_TRUE(Helper().bServerOk);
+    EXPECT_EQ(Progress().nSecForOffline, 3600);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/GameTest.h"
+#include "game/PopupTest.h"
 #include "ui/TopLayer.h"
 
 namespace grim {
@@ -32,13 +33,6 @@ class Shop : public GameTest {
     for (int kind = 0; kind < 4; ++kind)
       levels += Monsters().GetResearchLevel(static_cast<RESEARCH_TYPE>(kind));
     return levels;
-  }
-
-  void ExpectRestartedWithNothingOpen() {
-    game.Run(1s);
-    EXPECT_TRUE(game.IsInMainScene());
-    EXPECT_FALSE(Helper().bPopupShow || Helper().bMsgPopupShow || Helper().bPauseShow);
-    EXPECT_EQ(game.MessageBox(), game.host.texts["iap_done"]);
   }
 };
 
@@ -96,8 +90,7 @@ TEST_F(Shop, ResearchThatIsInterruptedIsAppliedAtOnceAndOnce) {
                                                  [&] { game.TapCaption("reserch"); },
                                                  [&] { game.TapCaption("shop"); },
                                                  [&] { game.Restart(); },
-                                                 [&] { game.Scene().BuyPackage2Done(true); },
-                                                 [&] { game.Scene().BuyPackage1Done(); }};
+                                                 [&] { game.Scene().BuyPackage2Done(true); }};
   int bought = 0;
   for (const auto& interrupt : interruptions) {
     OpenShop();
@@ -193,23 +186,74 @@ TEST_F(Shop, APackageConfirmedUnderAPopupRebuildsTheShopOrLeavesAllAsItWas) {
   EXPECT_THAT(game.Board(), BoardIs({{2, 2}}));
 }
 
-TEST_F(Shop, RemovingTheAdsRestartsEvenFromUnderThePausePopup) {
-  game.Start(Save().Gems(7));
-  game.Back();
-  ASSERT_TRUE(Engine::Get().IsPaused());
-  game.Scene().BuyPackage1Done();
-  ExpectRestartedWithNothingOpen();
-  EXPECT_EQ(Money().nCash, 7);
+// What is under way when the remove-ads package comes, and how it ends.
+struct UnderWay {
+  const char* name;
+  std::function<void(Game&)> begin, end;
+  int gems, devils;  // What the player has once it is over.
+};
+
+void StartFight(Game& game) {
+  game.TapButton("Main_Battle_Btn.png");
+  game.TapCaption("start");
 }
 
-TEST_F(Shop, RemovingTheAdsRestartsEvenFromUnderTheShareEvent) {
-  game.Start(Save().Wave(2));
-  game.TapButton("Main_Bonus_Btn.png");
-  game.TapButton("Event_Candy.png");
-  ASSERT_TRUE(Engine::Get().IsPaused());
-  game.Scene().BuyPackage1Done();
-  ExpectRestartedWithNothingOpen();
+void CollectWave(Game& game) {
+  game.AwaitPopup(POPUP_BATTLE_RESULT);
+  game.TapButton("Popup_Y_Bt.png");
 }
+
+const UnderWay kUnderWay[] = {
+    {"ThePausePopup", [](Game& game) { game.Back(); }, [](Game& game) { game.Back(); },
+     PopupTest::kGems, 0},
+    {"TheShareEvent",
+     [](Game& game) {
+       Progress().bBattleCnt = 2;  // The share event comes from the second wave on.
+       game.TapButton("Main_Bonus_Btn.png");
+       game.TapButton("Event_Candy.png");
+     },
+     [](Game& game) {
+       game.Back();  // The share event's notice, and then the roulette's offer.
+       game.Run(1s);
+       if (game.Popup() != POPUP_NONE) game.Back();
+     },
+     PopupTest::kGems, 0},
+    {"AFight", StartFight, CollectWave, PopupTest::kGems - 1 + 3, 10},
+    {"AResultsVideo",
+     [](Game& game) {
+       StartFight(game);
+       game.AwaitPopup(POPUP_BATTLE_RESULT);
+       game.Tap(*game.FindPicture("video_icon.png"));
+     },
+     [](Game& game) { game.EndVideo(true); }, PopupTest::kGems - 1 + 6, 20},
+};
+
+class TheRemoveAdsPackage : public PopupTest, public WithParamInterface<UnderWay> {};
+
+// The package is the player's at once, but the town is built again without the banner's room only
+// once nothing is under way that that would take.
+TEST_P(TheRemoveAdsPackage, WaitsForAFreeScreenToBuildTheTownAgain) {
+  const UnderWay& underWay = GetParam();
+  game.Start(Town().With([] { Ads().Ad_Show_Ok = true; }));
+  underWay.begin(game);
+  const NodeRef<Main> before = &game.Scene();
+  game.Scene().BuyPackage1Done();
+  EXPECT_FALSE(Ads().Ad_Show_Ok);
+  game.Back();  // Its notice.
+  game.Run(3s);
+  EXPECT_TRUE(before) << "built again under way";
+
+  underWay.end(game);
+  EXPECT_TRUE(game.RunUntil([&] { return !before && game.IsInMainScene(); }, 3s));
+  game.Run(3s);
+  EXPECT_FALSE(Helper().bPopupShow || Helper().bMsgPopupShow || Helper().bPauseShow);
+  EXPECT_EQ(game.Popup(), POPUP_NONE) << "nothing is owed";
+  EXPECT_EQ(Money().nCash, underWay.gems);
+  EXPECT_EQ(Money().nDevil, underWay.devils);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, TheRemoveAdsPackage, ValuesIn(kUnderWay),
+                         [](const TestParamInfo<UnderWay>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace grim

@@ -1,6 +1,5 @@
 #include "scenes/main/Main.h"
 
-#include "app/GameApp.h"
 #include "common/Constants.h"
 #include "common/NuvrelCommon.h"
 #include "data/DarkAngel.h"
@@ -69,7 +68,6 @@ void Main::Init() {
   if (TutorialStep() == step) ShowWaitingLesson();
   ReturnBattleGem();
 
-  GameApp::SaveDataAll();
   AdManager::getInstance().ShowBannerAd(1);
   Run(EveryStep([this] { BattleStep(); }));
   Run(Every(1s, [this] { CheckBtnEnable(); }));

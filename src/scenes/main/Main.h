@@ -194,7 +194,10 @@ class Main : public Layer {
   void TouchGemToDevil();
   void MakeShopList(Node& panel);
   void BuyUpgradeDarkAngel();
+  // The remove-ads package is the player's at once. The scene is built again without the
+  // banner's room once nothing is under way that it would take: a video, a fight, a popup.
   void BuyPackage1Done();
+  void RestartWithoutAds();
   void BuyPackage2Done(bool reopen);
 
   // The scene. None of the state below is saved.
@@ -257,7 +260,8 @@ class Main : public Layer {
   bool bShopOpen = false;
   ShopTab nShopTab = SHOP_TAB_RESEARCH;
   bool bResearchDoing = false;
-  int nResearchType = -1;  // The kind picked last, whose lamp stays lit; -1 for none.
+  int nResearchType = -1;     // The kind picked last, whose lamp stays lit; -1 for none.
+  bool bRestartOwed = false;  // The remove-ads package waits to build the scene again.
 };
 
 }  // namespace grim

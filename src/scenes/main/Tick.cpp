@@ -66,6 +66,7 @@ void Main::CheckBtnEnable() {
     CheckBattleTime();
   }
   OfferOwedReward();
+  RestartWithoutAds();
   if (bDungeonReady) AdvanceTutorial(*this);
   CountDownSpeedBoost(*this);
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <utility>
 
-#include "app/GameApp.h"
 #include "common/NuvrelCommon.h"
 #include "data/Cycle.h"
 #include "data/Prices.h"
@@ -194,9 +193,8 @@ void Main::StartBattle() {
   // The wave fought last is collected first.
   if (OwedWave()) return OfferOwedReward();
   if (!SpendGems(kBattlePrice)) return Toast("need_cash");
-  // Stored with the gem, so that a game that ends before the fight gives it back at its next start.
+  // Kept with the gem, so that a game that ends before the fight gives it back at its next start.
   Progress().bWaveGem = true;
-  GameApp::SaveDataAll();
 
   Click();
   if (TutorialStep() == TUTO_BATTLE) ClearHints();

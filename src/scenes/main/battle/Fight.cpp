@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/GameApp.h"
 #include "common/NuvrelCommon.h"
 #include "data/Records.h"
 #include "data/Rewards.h"
@@ -146,7 +145,6 @@ void Main::StartBattleReal() {
   // The gem is the fight's now, and a game that ends before the result has lost the wave.
   Progress().bWaveGem = false;
   OweWave(false);
-  GameApp::SaveDataAll();
   Click();
   NuvrelCommon::PlayBackGround("battle.mp3", true);
   Child(TAG_BATTLE_PANEL)->RemoveChild(TAG_BATTLE_START);
@@ -160,6 +158,9 @@ void Main::BattleStep() {
   MarchOrHalt(*this);
   if (nMonsterCnt > 0) TurnBackStrays(*this);
   for (MonsterBattleItem& monster : arMonsterBattle) FightWhatIsInReach(*this, monster);
+  // Owed as decided from the last blow on, though the result shows a little later, or once a
+  // popup that covers the field has gone.
+  if (IsWaveDecided(nMonsterCnt, nZombieCnt)) OweWave(IsWaveWon(nMonsterCnt, nZombieCnt));
 }
 
 void Main::IncreaseSpeedForBattle() { ChangeBattleSpeed(*this, 0.3f); }
@@ -172,17 +173,16 @@ void Main::CheckBattleTime() {
   BattleEnd();
 }
 
-// The result is decided here, once, in place of the loss owed since the start: from its popup on
-// the fight is over, whatever the popup's video or the game's end does to the popup. Under another
-// popup there is no room for it, and the clock ends the fight once that one has gone.
+// The result is decided here, once, in place of the loss owed since the start or the result owed
+// since the last blow: from its popup on the fight is over, whatever the popup's video or the
+// game's end does to the popup. Under another popup there is no room for it, and the clock ends the
+// fight once that one has gone.
 void Main::BattleEnd() {
   if (!IsFighting(*this) || IsPopupUp()) return;
   bBattleOver = true;
   bBattleWin = IsWaveWon(nMonsterCnt, nZombieCnt);
   HaltTheField(*this);
-  // Stored before the result shows, so that no way of ending the game can take it.
   OweWave(bBattleWin);
-  GameApp::SaveDataAll();
   ShowPopupForMain(POPUP_BATTLE_RESULT);
 }
 

@@ -71,7 +71,7 @@ void Main::GetExpCoin(Node& sand, const MonsterItem& item) {
   const double coins = CoinsPerDig(item);
   ShowDig(sand, coins);
   if (IsHeard(*this, item)) Sound("coincoin.wav");
-  Money().AddCoins(coins);
+  Money().EarnCoins(coins);
   pTopLayer->UpdateCoin();
 }
 

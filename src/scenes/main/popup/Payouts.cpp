@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/GameApp.h"
 #include "common/Saturate.h"
 #include "data/QuestManager.h"
 #include "data/Records.h"
@@ -40,10 +39,8 @@ void PayNewMonster(const Payout& payout) {
   scene.RebuildBlock(item->nMonId);
   scene.RebuildEvolvedBlocks();
 
-  // The step is saved with the reward: one without the other would leave the tutorial stuck.
   const bool endsLesson = TutorialStep() == TUTO_MERGE;
   if (endsLesson) Settings().tuto_num = TUTO_MAKE_AGAIN;
-  GameApp::SaveDataAll();
   if (endsLesson) return scene.MakeSocksBtn();
   payout.Confirm();
 }
@@ -97,7 +94,6 @@ void PayOfflineCoins(const Payout& payout) {
 void PayRoulettePrize(const Payout& payout) {
   payout.Pay(RouletteReward(payout.scene.nRouletteSlot));
   Progress().nRouletteWon = 0;
-  GameApp::SaveDataAll();
   payout.Confirm();
 }
 
@@ -106,9 +102,8 @@ void SpinRoulette(const Payout& payout) {
   scene.nRouletteSlot = DrawRouletteSlot();
   // If something opened during the video there is no room for the result: the prize comes as it is.
   if (scene.IsPopupUp()) return PayRoulettePrize({scene, {POPUP_BONUS_RESULT}});
-  // Stored before it shows, so that no way of ending the game can take it.
+  // Kept before it shows, so that no way of ending the game can take it.
   Progress().nRouletteWon = scene.nRouletteSlot;
-  GameApp::SaveDataAll();
   scene.ShowPopupForMain(POPUP_BONUS_RESULT);
 }
 
@@ -134,10 +129,8 @@ void PayWave(const Payout& payout) {
   SettleWave();
   scene.UpdateWaveLabel();
 
-  // The prize, the end of its debt and the lesson's step are saved as one.
   const bool inLesson = TutorialStep() == TUTO_BATTLE;
   if (inLesson) FinishBattleLesson(scene, won);
-  GameApp::SaveDataAll();
   if (!inLesson) payout.Confirm();
 }
 

@@ -1,6 +1,5 @@
 // The two packages, which come as gifts from the game server.
 
-#include "app/GameApp.h"
 #include "app/Intro.h"
 #include "data/Records.h"
 #include "data/ShopPrices.h"
@@ -14,12 +13,20 @@ namespace grim {
 
 void Main::BuyPackage1Done() {
   AdManager::getInstance().RemoveAds();
-  FinishResearch();
-  GameApp::SaveDataAll();
-
-  Helper().ForgetPopups();
   Engine::Get().ShowMessageBox(Text("iap_done"), Text("notify"));
-  Helper().bGoMainDirect = true;
+  bRestartOwed = true;
+  RestartWithoutAds();
+}
+
+void Main::RestartWithoutAds() {
+  GameHelper& helper = Helper();
+  const bool underWay = IsBusy() || bShopOpen || bDragging || nMergesInFlight > 0 ||
+                        helper.bVideoPlaying || helper.IsPopupShowing();
+  if (!bRestartOwed || underWay) return;
+  bRestartOwed = false;
+  FinishResearch();
+  helper.ForgetPopups();
+  helper.bGoMainDirect = true;
   Engine::Get().RunScene(Intro::createScene());
 }
 
