@@ -81,6 +81,8 @@ class Main : public Layer {
   void MakePlace();
   Node* PlaceSprite(int placeId) const;
   void MakeGiftPlace();
+  // Draws the monsters of that number on the board again, as they look now.
+  void RedrawOnBoard(int monsterId);
   Claim OnTouchBegan(const Touch& touch) override;
   void OnTouchMoved(const Touch& touch) override;
   void OnTouchEnded(const Touch& touch) override;
