@@ -103,6 +103,9 @@ class Main : public Layer {
   void RefreshBlock(int monsterId);
   void RebuildBlock(int monsterId);
   void RebuildEvolvedBlocks();
+  // Keeps a MAX UP that is up offering what the coins pay for now; without a level it can pay for,
+  // the row is refreshed. Passes over a row without one.
+  void FollowPurseOnMaxUp(int monsterId);
   // Refreshes every open row.
   void RefreshBlock(bool withMakeButton);
   void ShowNeedMonsterOpen();
