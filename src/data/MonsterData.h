@@ -39,6 +39,7 @@ struct MonsterItem {
   bool bMakeBtnEnable{};
   bool bRowMakeBtnEnable{};
   bool bOpenBtnEnable{};
+  int nMaxUpLevels{};  // What MAX UP was last drawn offering: the levels that a tap buys.
   bool bSpeedBoost{};  // A tap's boost of its runner is wearing off.
   // From the built-in table; 0 for a stored number that is not in it.
   int nFrameCnt{};

@@ -58,6 +58,25 @@ TEST(Dragging, EndsInEachOfItsWays) {
   }
 }
 
+TEST_F(Board, AnEvolutionChangesTheLookOfTheMonstersAlreadyThere) {
+  game.Start(Save().Level(1, kMaxLevel).Place(1, 1).Place(2, 1).Gems(8));
+  // Whether it glows, and how large it is drawn.
+  const auto look = [&](int place) {
+    const Node& monster = *game.Scene().PlaceSprite(place)->Child(TAG_MONSTER_SPRITE);
+    return std::pair{monster.Child(TAG_EVOLUTION_GLOW) != nullptr, monster.Scale()};
+  };
+  EXPECT_FALSE(look(1).first);
+
+  player.Evolve(1);
+  player.Buy();
+  game.Run(1s);
+  ASSERT_THAT(game.Board(), BoardIs({{1, 1}, {2, 1}, {3, 1}}));
+  const auto evolved = look(3);
+  EXPECT_TRUE(evolved.first);
+  EXPECT_EQ(look(1), evolved);
+  EXPECT_EQ(look(2), evolved);
+}
+
 TEST_F(Board, TheTrashCanPaysATenthOfThePriceDoubledByTheDarkAngel) {
   game.Start(Save().Place(1, 1).Coins(0).With([] { Progress().nDAL = 2; }));
   game.Drag(game.Place(1), game.Trash());

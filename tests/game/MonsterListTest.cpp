@@ -1,4 +1,5 @@
 #include "common/HostMethods.h"
+#include "common/NuvrelCommon.h"
 #include "game/GameTest.h"
 
 namespace grim {
@@ -14,6 +15,30 @@ class MonsterList : public GameTest {
     return game.FindPicture(picture, Row(monsterId)) != nullptr;
   }
   bool OffersMaxUp(int monsterId) { return RowShows(monsterId, "MAX UP"); }
+  Node& MaxUp() { return *game.FindLabel("MAX UP")->Parent(); }
+  // With no time for a dig to land, so that the coins change by what the tap pays alone.
+  void TapMaxUpAtOnce() {
+    game.GetRig().Press(Game::CentreOf(MaxUp()));
+    game.GetRig().Release();
+  }
+  // What it reads: the levels that it offers, and their price.
+  std::pair<int, std::string> MaxUpOffer() {
+    int levels = -1;
+    std::string price;
+    game.Find(
+        [&](const Node& node) {
+          const auto* label = dynamic_cast<const Label*>(&node);
+          const std::string text = label ? label->GetText() : "";
+          if (text.starts_with("Level x")) {
+            levels = std::stoi(text.substr(7));
+          } else if (!text.empty() && text != "MAX UP") {
+            price = text;
+          }
+          return false;
+        },
+        &MaxUp());
+    return {levels, price};
+  }
 
   // With 14 reached, the make button buys 8.
   static Save FourteenEvolved() { return Save().Reached(14).Evolved(14).Coins(1e9); }
@@ -102,6 +127,48 @@ TEST_F(MonsterList, ALevelUpRaisesTheStatsAndOffersMaxUpForAMoment) {
   EXPECT_EQ(Kind(1).nLevel, 2 + levels);
   EXPECT_GE(Money().nCoin, 0);
   EXPECT_FALSE(OffersMaxUp(1)) << "ten more cannot be paid";
+}
+
+TEST_F(MonsterList, MaxUpFollowsTheGrowingCoinsAndATapBuysWhatItSays) {
+  // In the lesson it stays up for 20 s while the runner digs.
+  game.Start(Save().Tutorial(TUTO_FIRST_MAKE));
+  player.FollowTutorialTo(TUTO_MAX_UP);
+  player.LevelUp(1);
+  const auto [first, firstPrice] = MaxUpOffer();
+  EXPECT_EQ(first, Monsters().GetLevelAvaliable(Kind(1)));
+
+  game.Run(5s);
+  const auto [grown, grownPrice] = MaxUpOffer();
+  EXPECT_GT(grown, first) << "the coins pay for more";
+  EXPECT_EQ(grown, Monsters().GetLevelAvaliable(Kind(1)));
+  EXPECT_NE(grownPrice, firstPrice);
+
+  // A dig has just paid for one more, and the label has yet to catch up.
+  ASSERT_TRUE(game.RunUntil(
+      [&] { return Monsters().GetLevelAvaliable(Kind(1)) > MaxUpOffer().first; }, 15s));
+  const auto [levels, price] = MaxUpOffer();
+  const double coins = Money().nCoin;
+  const int level = Kind(1).nLevel;
+  TapMaxUpAtOnce();
+  EXPECT_EQ(Kind(1).nLevel, level + levels);
+  EXPECT_EQ(NuvrelCommon::TransNumberPostfix(coins - Money().nCoin), price);
+}
+
+TEST_F(MonsterList, AMaxUpThatTheCoinsNoLongerPayForOffersWhatTheyDo) {
+  game.Start(Save().Coins(1000));
+  player.LevelUp(1);
+  const int offered = MaxUpOffer().first;
+  Money().nCoin /= 2;  // Spent elsewhere since it was drawn.
+  TapMaxUpAtOnce();
+  EXPECT_EQ(Kind(1).nLevel, 1);
+  const auto [levels, price] = MaxUpOffer();
+  EXPECT_LT(levels, offered);
+  EXPECT_EQ(levels, Monsters().GetLevelAvaliable(Kind(1)));
+
+  const double coins = Money().nCoin;
+  TapMaxUpAtOnce();
+  EXPECT_EQ(Kind(1).nLevel, 1 + levels);
+  EXPECT_EQ(NuvrelCommon::TransNumberPostfix(coins - Money().nCoin), price);
 }
 
 TEST_F(MonsterList, TheLastLevelsLeadToTheEvolutionAndItsTip) {

@@ -81,6 +81,8 @@ class Main : public Layer {
   void MakePlace();
   Node* PlaceSprite(int placeId) const;
   void MakeGiftPlace();
+  // Draws the monsters of that number on the board again, as they look now.
+  void RedrawOnBoard(int monsterId);
   Claim OnTouchBegan(const Touch& touch) override;
   void OnTouchMoved(const Touch& touch) override;
   void OnTouchEnded(const Touch& touch) override;
@@ -101,6 +103,9 @@ class Main : public Layer {
   void RefreshBlock(int monsterId);
   void RebuildBlock(int monsterId);
   void RebuildEvolvedBlocks();
+  // Keeps a MAX UP that is up offering what the coins pay for now; without a level it can pay for,
+  // the row is refreshed. Passes over a row without one.
+  void FollowPurseOnMaxUp(int monsterId);
   // Refreshes every open row.
   void RefreshBlock(bool withMakeButton);
   void ShowNeedMonsterOpen();

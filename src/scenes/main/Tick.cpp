@@ -46,7 +46,8 @@ void FollowPurse(Main& scene, const MonsterItem& item) {
     if (openable && item.bOpenBtnEnable != canOpen) scene.RebuildBlock(item.nMonId);
   } else if (item.nLevel < kMaxLevel) {
     const bool canLevel = LevelUpCost(item) <= Money().nCoin;
-    if (item.bUpBtnEnable != canLevel) scene.RefreshBlock(item.nMonId);
+    item.bUpBtnEnable != canLevel ? scene.RefreshBlock(item.nMonId)
+                                  : scene.FollowPurseOnMaxUp(item.nMonId);
   } else if (item.bEvolution && item.nMonId <= offered && item.bRowMakeBtnEnable != canBuy) {
     scene.RefreshBlock(item.nMonId);
   }

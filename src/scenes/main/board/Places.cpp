@@ -76,6 +76,17 @@ Node* Main::PlaceSprite(int placeId) const {
                                                                 : nullptr;
 }
 
+void Main::RedrawOnBoard(int monsterId) {
+  const MonsterItem* item = Monsters().GetMonsterItem(monsterId);
+  if (!item) return;
+  for (int id = 1; Node* sprite = PlaceSprite(id); ++id) {
+    const PlaceItem& place = *Monsters().GetPlaceItem(id);
+    // A place that shows nothing yet draws its monster as it is when it does.
+    if (place.HoldsMonster() && place.nMonId == monsterId && sprite->Child(TAG_MONSTER_SPRITE))
+      Monsters().MakeMonsterPlace(*sprite, *item, PlaceEntry::kPop, false);
+  }
+}
+
 void Main::MakeGiftPlace() {
   const int offered = Monsters().GetMakeMonsterButton();
   if (Monsters().MaxMonsterPlaceOnit() || offered <= 1) return;

@@ -23,6 +23,7 @@ namespace grim {
 namespace {
 
 constexpr int kDimmed = 150;
+constexpr int TAG_MAX_UP_OFFER = 1;  // On the parts of MAX UP that follow the coins.
 
 struct ButtonKind {
   const char* picture;
@@ -94,9 +95,12 @@ std::shared_ptr<Sprite> Arrow(bool bobbing) {
   return arrow;
 }
 
-void AddLevelUpPrice(Node& button, double coins) {
-  PriceLine(button, Picture("coin.png", 0.3f), 10,
-            NumberLabel(NuvrelCommon::TransNumberPostfix(coins), {.size = 16}), 9);
+void AddLevelUpPrice(Node& button, double coins, int tag = kNoTag) {
+  auto coin = Picture("coin.png", 0.3f);
+  auto amount = NumberLabel(NuvrelCommon::TransNumberPostfix(coins), {.size = 16});
+  coin->SetTag(tag);
+  amount->SetTag(tag);
+  PriceLine(button, std::move(coin), 10, std::move(amount), 9);
 }
 
 // Opening.
@@ -168,6 +172,19 @@ void PointBackAtLevelUp(Main& scene, Node& content, const Node& levelUp) {
   scene.PointAt(levelUp.Bounds(), &content);
 }
 
+// As many levels as the coins pay for now, and their price. A tap buys what this said last: the
+// purse may have grown since, for up to a second.
+void ShowMaxUpOffer(Node& button, MonsterItem& item) {
+  while (button.Child(TAG_MAX_UP_OFFER)) button.RemoveChild(TAG_MAX_UP_OFFER);
+  item.nMaxUpLevels = Monsters().GetLevelAvaliable(item);
+  CentreIn(button,
+           NumberLabel(fmt::format("Level x{}", item.nMaxUpLevels),
+                       {.size = 17, .outline = {{100, 0, 0}, 2}}),
+           {}, 1000)
+      .SetTag(TAG_MAX_UP_OFFER);
+  AddLevelUpPrice(button, MaxUpPrice(item), TAG_MAX_UP_OFFER);
+}
+
 // It shows beside the level-up button for a moment, or for longer while the tutorial waits for it.
 void AddMaxUp(const RowView& row, const Node& levelUp) {
   Button& button = levelUp.Parent()->Add(LiveButton(row, kMaxUp),
@@ -175,13 +192,9 @@ void AddMaxUp(const RowView& row, const Node& levelUp) {
                                           .anchor = kMiddleRight,
                                           .tag = row.item.nMonId + MAX_UP_TAG_OFFSET,
                                           .opacity = 0});
-  const int levels = Monsters().GetLevelAvaliable(row.item);
   AddTitle(button, Text("maxup", "MAX UP"), {.size = Scaled(15), .outline = {{0, 0, 100}, 2}}, 10)
       .Run(Pulse(1.1f, 0.5s, 0.2s));
-  CentreIn(button,
-           NumberLabel(fmt::format("Level x{}", levels), {.size = 17, .outline = {{100, 0, 0}, 2}}),
-           {}, 1000);
-  AddLevelUpPrice(button, Monsters().GetNeedPriceLevelUp(levels, row.item));
+  ShowMaxUpOffer(button, row.item);
 
   const bool awaited = TutorialStep() == TUTO_MAX_UP;
   if (awaited) PointAt(row, button);
@@ -277,6 +290,22 @@ void DrawEvolvedButton(const RowView& row) {
 }
 
 }  // namespace
+
+double MaxUpPrice(const MonsterItem& item) {
+  return Monsters().GetNeedPriceLevelUp(item.nMaxUpLevels, item);
+}
+
+void Main::FollowPurseOnMaxUp(int monsterId) {
+  MonsterItem* item = Monsters().GetMonsterItem(monsterId);
+  const Node* row = Row(monsterId);
+  const Node* content = row ? row->Child(TAG_BLOCK_CONTENT) : nullptr;
+  const Node* menu = content ? content->Child(TAG_ROW_MENU) : nullptr;
+  Node* button = menu ? menu->Child(monsterId + MAX_UP_TAG_OFFSET) : nullptr;
+  if (!item || !button) return;
+  const int levels = Monsters().GetLevelAvaliable(*item);
+  if (levels < 1) return RefreshBlock(monsterId);
+  if (levels != item->nMaxUpLevels) ShowMaxUpOffer(*button, *item);
+}
 
 void ShowWaitingRowLesson(Main& scene) {
   const int step = TutorialStep();

@@ -77,8 +77,9 @@ void Main::MonsterLevelUpMax(const Node& sender) {
   MonsterItem* item = Monsters().GetMonsterItem(sender.Tag() - MAX_UP_TAG_OFFSET);
   if (!item) return;
   Sound("merge.wav");
-  const int levels = Monsters().GetLevelAvaliable(*item);
-  if (!BuyLevels(*this, *item, levels, Monsters().GetNeedPriceLevelUp(levels, *item))) return;
+  // Coins spent since it was drawn: it offers what is left instead.
+  if (!BuyLevels(*this, *item, item->nMaxUpLevels, MaxUpPrice(*item)))
+    return FollowPurseOnMaxUp(item->nMonId);
   if (TutorialStep() == TUTO_MAX_UP) {
     RemoveChild(TAG_TOAST);
     RemoveHintsFromOpenRows();

@@ -32,6 +32,8 @@ inline constexpr Outline kRowOutline{{0, 0, 150}, 1};
 
 // The runner with its lane, laser and boost bar, at work.
 void AddWorkingScene(Main& scene, Node& content, MonsterItem& item);
+// What a tap on MAX UP pays for the levels that it offers.
+double MaxUpPrice(const MonsterItem& item);
 // Replaces the button at the row's right end by the one that fits the kind's state.
 void DrawButtonArea(Main& scene, Node& content, MonsterItem& item, bool showMaxUp);
 

@@ -53,6 +53,7 @@ void Evolve(const Payout& payout) {
   item->bEvolution = true;
   item->Value *= EvolutionFactor(item->nMonId);
   scene.RebuildBlock(item->nMonId);
+  scene.RedrawOnBoard(item->nMonId);
   Node* ending = scene.pDungeonLayer ? scene.pDungeonLayer->Child(TAG_ENDING_BLOCK) : nullptr;
   if (ending && Monsters().bAllMonsterEvolution()) scene.MakeEndingBlock(*ending);
   scene.ShowEvolutionDone(item->nMonId);
