@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
+#include <array>
 #include <climits>
 #include <mutex>
 
+#include "common/HostMethods.h"
 #include "common/ServerAddress.h"
 #include "game/GameTest.h"
 #include "harness/LoopbackServer.h"
@@ -337,6 +339,92 @@ TEST_F(Server, AClockPutForwardBeforeAStartPaysNoTimeAway) {
   EXPECT_EQ(game.MessageBox(), "");
   EXPECT_EQ(Progress().nSecForOffline, 3600);
 }
+
+// How the device's clock moves during an absence, and whether it is put right by the next.
+enum class Move { kNone, kForward, kBack, kForwardPutRight, kBackPutRight };
+// What the time check at the end of that absence hears.
+enum class Reply { kOnTime, kLateAcrossABackground, kWithoutATime, kNone };
+
+std::string NameOf(Move move) {
+  constexpr std::array kNames{"NoMove", "Forward", "Back", "ForwardPutRight", "BackPutRight"};
+  return kNames[static_cast<std::size_t>(move)];
+}
+
+std::string NameOf(Reply reply) {
+  constexpr std::array kNames{"OnTime", "LateAcrossABackground", "WithoutATime", "NoReply"};
+  return kNames[static_cast<std::size_t>(reply)];
+}
+
+class TheDevicesClock : public Server, public WithParamInterface<std::tuple<Move, Reply, bool>> {
+ protected:
+  static constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
+
+  void MoveBy(std::int64_t seconds) {
+    harness::VirtualClock& clock = game.GetRig().GetClock();
+    clock.Set(clock.Now() + seconds);
+    ahead += seconds;
+  }
+  // The server keeps the real time.
+  void Prepare(Reply reply) {
+    SetServerAddress(address);
+    if (reply == Reply::kWithoutATime) return Answer(200, R"({"gift":"NO"})");
+    if (reply == Reply::kNone) return SetServerAddress("http://127.0.0.1:1");
+    Offer("NO", ahead);
+  }
+
+  std::int64_t ahead = 0;  // How far the device's clock is ahead of the real time.
+};
+
+// Two absences of 40 and 30 minutes, the first at a start or in the background. Whatever the clock
+// does in the first, and whatever its check hears, the two are paid in full once a check answers,
+// and nothing more.
+TEST_P(TheDevicesClock, NeitherPaysNorLosesTimeAway) {
+  const auto [move, reply, atAStart] = GetParam();
+  game.host.answers[host::HasVideoAd.name] = "0";
+  Play(Save().Place(1, 1));
+  game.Run(5s);
+  // A kill makes a new one.
+  const auto engine = [this]() -> Engine& { return game.GetRig().GetEngine(); };
+
+  if (atAStart) {
+    GameApp::SaveDataAll();
+    game.Kill();
+  } else {
+    engine().EnterBackground();
+  }
+  game.GetRig().GetClock().Advance(40min);
+  const bool forward = move == Move::kForward || move == Move::kForwardPutRight;
+  const bool back = move == Move::kBack || move == Move::kBackPutRight;
+  MoveBy(forward ? kTwoDays : back ? -kTwoDays : 0);
+  Prepare(reply);
+  atAStart ? game.Launch() : engine().EnterForeground();
+  ASSERT_TRUE(game.GetRig().GetHttp().WaitUntilIdle(20s));
+  if (reply != Reply::kLateAcrossABackground) {
+    engine().Step();
+    EXPECT_EQ(Progress().nSecForOffline, reply == Reply::kOnTime ? 2400 : 0);
+  }
+
+  engine().EnterBackground();
+  game.GetRig().GetClock().Advance(30min);
+  if (move == Move::kForwardPutRight || move == Move::kBackPutRight) MoveBy(-ahead);
+  Prepare(Reply::kOnTime);
+  engine().EnterForeground();
+  game.AwaitServer();
+  EXPECT_EQ(Progress().nSecForOffline, 2400 + 1800);
+}
+
+std::string ClockCaseName(const TestParamInfo<std::tuple<Move, Reply, bool>>& info) {
+  const auto& [move, reply, atAStart] = info.param;
+  return NameOf(move) + "_" + NameOf(reply) + (atAStart ? "_AtAStart" : "_InTheBackground");
+}
+
+INSTANTIATE_TEST_SUITE_P(AgainstEveryReply, TheDevicesClock,
+                         Combine(Values(Move::kNone, Move::kForward, Move::kBack,
+                                        Move::kForwardPutRight, Move::kBackPutRight),
+                                 Values(Reply::kOnTime, Reply::kLateAcrossABackground,
+                                        Reply::kWithoutATime, Reply::kNone),
+                                 Bool()),
+                         ClockCaseName);
 
 TEST_F(Server, ACopyLoadedBeforeTheTimeCheckAnswersCountsItsTimeAwayFromTheLoad) {
   Answer(kNeverAnswers, "");
