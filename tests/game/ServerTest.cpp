@@ -242,6 +242,29 @@ TEST_F(Server, GiftsInTheMainSceneShowAtOnce) {
   EXPECT_TRUE(game.RunUntil([&] { return !before && game.IsInMainScene(); }, 5s));
 }
 
+// The remove-ads package builds the town again through the intro: a gift that comes meanwhile is
+// still the player's, and a message box tells of it.
+TEST_F(Server, AGiftThatComesWhileTheTownIsBuiltAgainIsGranted) {
+  Play();
+  const struct {
+    const char* gift;
+    int gems;
+  } gifts[] = {{"vippackage", 100}, {"Gem_50", 150}};
+  for (const auto& [gift, gems] : gifts) {
+    SCOPED_TRACE(gift);
+    game.Scene().BuyPackage1Done();
+    game.Back();  // Its notice.
+    ASSERT_FALSE(game.IsInMainScene());
+    Offer(gift);
+    SwitchAwayAndBack();
+    EXPECT_EQ(Money().nCash, gems);
+    EXPECT_TRUE(Money().HasDailyPackage());
+    EXPECT_NE(game.MessageBox(), "");
+    game.Back();
+    EXPECT_TRUE(game.RunUntil([&] { return game.IsInMainScene(); }, 3s));
+  }
+}
+
 TEST_F(Server, WarnsOnlyOfAClockThatJumpedAndIsWrong) {
   const struct {
     int gapBefore, gapNow;
