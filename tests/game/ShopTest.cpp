@@ -228,6 +228,8 @@ const UnderWay kUnderWay[] = {
      [](Game& game) { game.EndVideo(true); }, PopupTest::kGems - 1 + 6, 20},
 };
 
+void PrintTo(const UnderWay& underWay, std::ostream* out) { *out << underWay.name; }
+
 class TheRemoveAdsPackage : public PopupTest, public WithParamInterface<UnderWay> {};
 
 // The package is the player's at once, but the town is built again without the banner's room only
