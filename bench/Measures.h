@@ -14,6 +14,8 @@ void Step(benchmark::State& state);
 // The argument is the wave.
 void Fight(benchmark::State& state);
 void SaveAll(benchmark::State& state);
+// A minute of a player who taps as fast as they can.
+void SavingWhilePlaying(benchmark::State& state);
 void TwoHours(benchmark::State& state);
 
 // Drawing.cpp: frames of a window in memory.

@@ -1,11 +1,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
+#include <map>
 
 #include "LateGame.h"
 #include "Measures.h"
+#include "common/HostMethods.h"
+#include "data/Records.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "harness/game/Player.h"
 
 namespace bench {
 namespace {
@@ -49,6 +54,62 @@ void PlayTenMinutes(LateGame& game) {
   game.AwaitPopup(grim::POPUP_BATTLE_RESULT);
   game.Back();
   while (now() < end) Watch(game, 5s);
+}
+
+// Counts the saves in the host's encoder, which each save calls once for each of the six records.
+class SaveCounter final : public grim::HostActivity {
+ public:
+  explicit SaveCounter(harness::Game& game) : game_(game) { Install(this); }
+  ~SaveCounter() override { Install(&game_.host); }
+
+  std::optional<std::string> Call(const grim::HostMethod& method,
+                                  std::span<const grim::HostArgument> arguments) override {
+    if (&method == &grim::host::Encode_data) ++encoded_;
+    return game_.host.Call(method, arguments);
+  }
+
+  int Saves() const { return encoded_ / 6; }
+
+ private:
+  harness::Game& game_;
+  int encoded_ = 0;
+};
+
+// What the end of a step asks before it saves. The game stops at the first record that has changed;
+// this asks all six, as a step that changed nothing does.
+long ChangedRecords() {
+  const std::array<grim::DataInterface*, 6> records{&grim::Settings(), &grim::Timers(),
+                                                    &grim::Money(),    &grim::Ads(),
+                                                    &grim::Quests(),   &grim::Progress()};
+  return std::ranges::count_if(records, &grim::DataInterface::HasUnsavedChange);
+}
+
+// A level-up and a purchase, a tap every six frames, then a merge, over and over. The popups that
+// the merges bring are collected.
+void PlayFast(LateGame& game, engine::Seconds time) {
+  harness::Player player(game);
+  const auto end = game.TimePlayed() + time;
+  int row = 27;
+  while (game.TimePlayed() < end) {
+    if (game.Popup() != grim::POPUP_NONE) {
+      player.Accept(game.Popup());
+      continue;
+    }
+    if (grim::Monsters().GetMonsterItem(row)->nLevel >= grim::kMaxLevel) ++row;
+    game.TapCaption("upgrade", &game.ScrollToRow(row));
+    game.GetRig().Step(5);
+    game.Tap(game.MakeButton());
+    game.GetRig().Step(5);
+    std::map<int, int> placeOf;
+    for (const auto& [place, monster] : game.Board()) {
+      if (monster < 0) continue;
+      if (const auto [twin, alone] = placeOf.emplace(monster, place); !alone) {
+        game.Drag(game.Place(place), game.Place(twin->second));
+        break;
+      }
+    }
+    game.ForgetRecords();
+  }
 }
 
 }  // namespace
@@ -111,6 +172,36 @@ void SaveAll(benchmark::State& state) {
     total += TimeOf(grim::GameApp::SaveDataAll);
   }
   SetAverage(state, "save_ms", total);
+}
+
+// The saves are counted during the minute. They and the check at the end of each step run inside
+// the steps, so they are timed afterwards, on the same game, and multiplied.
+void SavingWhilePlaying(benchmark::State& state) {
+  LateGame game(harness::Save::Middle().Coins(1e40));  // Levels to buy, and the coins for them.
+  game.Run(1s);
+  SaveCounter counter(game);
+  while (state.KeepRunning()) {
+    const int savesBefore = counter.Saves();
+    const engine::Seconds start = game.TimePlayed();
+    PlayFast(game, 60s);
+    const engine::Seconds played = game.TimePlayed() - start;
+    const int saves = counter.Saves() - savesBefore;
+
+    constexpr int kTimings = 100;
+    Milliseconds checking{};
+    Milliseconds saving{};
+    for (int i = 0; i < kTimings; ++i) {
+      game.GetRig().Step();
+      checking += ProcessorTimeOf([] { benchmark::DoNotOptimize(ChangedRecords()); });
+      saving += ProcessorTimeOf(grim::GameApp::SaveDataAll);
+    }
+    const double steps = played / game.GetRig().GetEngine().FrameInterval();
+    const Milliseconds cost = (saves * saving + steps * checking) / kTimings;
+    state.counters = {{"saving_percent", 100 * cost / played},
+                      {"saves", saves},
+                      {"each_check_us", 1000 * checking.count() / kTimings},
+                      {"each_save_ms", saving.count() / kTimings}};
+  }
 }
 
 void TwoHours(benchmark::State& state) {

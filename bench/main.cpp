@@ -17,6 +17,7 @@ BENCHMARK(Step)->Iterations(3600);
 // The other two waves are swept away, and overrun the monsters.
 BENCHMARK(Fight)->Iterations(1)->Arg(100)->Arg(kEvenWave)->Arg(200);
 BENCHMARK(SaveAll)->Iterations(200);
+BENCHMARK(SavingWhilePlaying)->Iterations(1);
 BENCHMARK(DrawAgainstSdl)->Iterations(600);
 BENCHMARK(DrawManyRows)->Iterations(4);
 BENCHMARK(TwoHours)->Iterations(1);
@@ -39,6 +40,7 @@ constexpr auto kGoals = std::to_array<Goal>({
     {"fps", "the real window, without a GPU", 60, "frames/s", true},
     {"build_ms", "building the main scene, nothing cached", 150, "ms"},
     {"save_ms", "SaveDataAll", 3, "ms"},
+    {"saving_percent", "the cost of saving during a minute of fast play", 1, "% of a core"},
     {"resident_mb", "memory after scrolling the list and a fight", 200, "MB"},
     {"growth_mb", "its growth from minute 10 to minute 120", 2, "MB"},
     {"minimised_fps", "minimised", 0, "frames/s"},
@@ -68,7 +70,7 @@ class GoalReporter final : public benchmark::ConsoleReporter {
       if (!figures_.contains(counter)) continue;
       const double figure = figures_[counter];
       const bool met = atLeast ? figure >= limit : figure <= limit;
-      GetOutputStream() << fmt::format("{:50}{:9.3g}{:7} {:9}{}\n", measure, figure, limit, unit,
+      GetOutputStream() << fmt::format("{:50}{:9.3g}{:7} {:12}{}\n", measure, figure, limit, unit,
                                        met ? "met" : "MISSED");
     }
   }
