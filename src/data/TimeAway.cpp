@@ -38,8 +38,9 @@ void BeginAbsence() {
 }
 
 void EndAbsence() {
+  if (!ServerAddress().empty()) return;
   CoolTimeManager::getInstance().AdjustCoolTime();
-  if (ServerAddress().empty()) PayUntil(StampNow());
+  PayUntil(StampNow());
 }
 
 int AbsencesSoFar() { return CoolTimeManager::getInstance().nAbsences; }

@@ -20,8 +20,8 @@ void CountPlayedTime(engine::Seconds step);
 
 // On the way to the background, before the last save.
 void BeginAbsence();
-// At a launch, once the records are loaded, and at a return. Catches the cool-down timers up, and
-// without a server pays the absence on the device's clock.
+// At a launch, once the records are loaded, and at a return. Without a server, catches the
+// cool-down timers up and pays the absence, on the device's clock; with one, the time check does.
 void EndAbsence();
 
 // Tells the time checks sent before the last background from those sent since.

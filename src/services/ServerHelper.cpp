@@ -70,6 +70,7 @@ std::optional<std::int64_t> ServerTimeOf(const Dictionary& reply) {
   return TruncateToInt64(*time);
 }
 
+// The cool-down timers run on the device's clock, and catch up with it unless it has jumped.
 void CheckTheClock(std::int64_t serverTime) {
   Log("server time:{}  client time : {}", serverTime, Device().clock.Now());
   // No gap has been measured yet; after a warning one has, and it is over 1199 s.
@@ -79,6 +80,8 @@ void CheckTheClock(std::int64_t serverTime) {
     // The next check accepts the gap that this one found.
     Timers().nGapFirst = false;
     ServerHelper::WarnOfClockAbuse();
+  } else {
+    CoolTimeManager::getInstance().AdjustCoolTime();
   }
   // On the server's clock, which the device's cannot move.
   PayTimeAwayUntil(serverTime, firstCheck);
@@ -93,7 +96,11 @@ void AcceptTimeCheck(const Dictionary& reply, bool current) {
   AdManager::getInstance().nAdType =
       TruncateToInt(NuvrelCommon::GetDoubleFromDictionary("adtype", reply));
   const std::optional<std::int64_t> serverTime = ServerTimeOf(reply);
-  if (current && serverTime) CheckTheClock(*serverTime);
+  if (current && serverTime) {
+    CheckTheClock(*serverTime);
+  } else if (current) {
+    CoolTimeManager::getInstance().AdjustCoolTime();
+  }
   GrantServerGift(NuvrelCommon::GetStringFromDictionary("gift", reply));
   Log("YES SERVER");
 }
@@ -142,6 +149,7 @@ void ServerHelper::ControllServerData(const std::string& tag, long code, const s
   if (reply) return AcceptTimeCheck(*reply, tag == kTimeCheck);
   // The absence stays owed to the next check that answers.
   Log("NO SERVER");
+  CoolTimeManager::getInstance().AdjustCoolTime();
   Helper().bServerOk = false;
 }
 
