@@ -4,8 +4,10 @@
 #include <climits>
 #include <mutex>
 
+#include "common/Constants.h"
 #include "common/HostMethods.h"
 #include "common/ServerAddress.h"
+#include "data/CoolTimeManager.h"
 #include "game/GameTest.h"
 #include "harness/LoopbackServer.h"
 #include "services/AdManager.h"
@@ -448,6 +450,29 @@ INSTANTIATE_TEST_SUITE_P(AgainstEveryReply, TheDevicesClock,
                                         Reply::kWithoutATime, Reply::kNone),
                                  Bool()),
                          ClockCaseName);
+
+// The cool-down timers run on the device's clock: a return catches them up once its check is
+// heard, unless that check finds the clock jumped.
+TEST_F(Server, AWarnedJumpOfTheClockEndsNoCoolDown) {
+  game.host.answers[host::HasVideoAd.name] = "0";
+  Play();
+  CoolTimeManager& timers = CoolTimeManager::getInstance();
+  for (const bool jumped : {false, true}) {
+    SCOPED_TRACE(jumped ? "jumped" : "11 minutes away");
+    timers.StartCoolTime(COOLTIME_FREE_GEM);
+    Engine& engine = game.GetRig().GetEngine();
+    engine.EnterBackground();
+    harness::VirtualClock& clock = game.GetRig().GetClock();
+    constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
+    jumped ? clock.Set(clock.Now() + kTwoDays) : clock.Advance(11min);
+    Offer("NO", jumped ? kTwoDays : 0);
+    engine.EnterForeground();
+    EXPECT_FALSE(timers.CheckCoolTimeDone(COOLTIME_FREE_GEM)) << "before the check is heard";
+    game.AwaitServer();
+    EXPECT_EQ(game.MessageBox().empty(), !jumped);
+    EXPECT_EQ(timers.CheckCoolTimeDone(COOLTIME_FREE_GEM), !jumped);
+  }
+}
 
 TEST_F(Server, ACopyLoadedBeforeTheTimeCheckAnswersCountsItsTimeAwayFromTheLoad) {
   Answer(kNeverAnswers, "");
