@@ -380,6 +380,9 @@ std::string NameOf(Reply reply) {
   return kNames[static_cast<std::size_t>(reply)];
 }
 
+void PrintTo(Move move, std::ostream* out) { *out << NameOf(move); }
+void PrintTo(Reply reply, std::ostream* out) { *out << NameOf(reply); }
+
 class TheDevicesClock : public Server, public WithParamInterface<std::tuple<Move, Reply, bool>> {
  protected:
   static constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
