@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,10 +50,24 @@ class FieldVisitor {
   }
 
   // For `VisitFields`. `initial` is the field's value in a new game.
-  void operator()(const char* name, int& field, int initial = 0);
-  void operator()(const char* name, double& field, double initial = 0);
-  void operator()(const char* name, bool& field, bool initial = false);
-  void operator()(const char* name, std::string& field, const char* initial = "");
+  // The fingerprint is taken at the end of every step, so its part is inline.
+  void operator()(const char* name, int& field, int initial = 0) {
+    if (job_ == Job::kFingerprint) return Mix(static_cast<std::uint32_t>(field));
+    Exchange(name, field, initial);
+  }
+  void operator()(const char* name, double& field, double initial = 0) {
+    if (job_ == Job::kFingerprint) return Mix(std::bit_cast<std::uint64_t>(field));
+    Exchange(name, field, initial);
+  }
+  void operator()(const char* name, bool& field, bool initial = false) {
+    if (job_ == Job::kFingerprint) return Mix(field ? 1 : 0);
+    Exchange(name, field, initial);
+  }
+  void operator()(const char* name, std::string& field, const char* initial = "") {
+    if (job_ != Job::kFingerprint) return Exchange(name, field, initial);
+    Mix(field.size());
+    for (const char letter : field) Mix(static_cast<unsigned char>(letter));
+  }
 
   // A field that moves on its own while the game runs, such as a timer's count. It is saved with
   // the others, but a change in it alone is no reason to save.
@@ -91,7 +106,17 @@ class FieldVisitor {
   template <typename Field>
   void Visit(const char* name, Field& field, const Field& initial, auto get, auto set);
 
-  void Mix(std::uint64_t value);
+  // Reads or writes one field of the dictionary.
+  void Exchange(const char* name, int& field, int initial);
+  void Exchange(const char* name, double& field, double initial);
+  void Exchange(const char* name, bool& field, bool initial);
+  void Exchange(const char* name, std::string& field, const char* initial);
+
+  // Each value stirs every bit of what came before, so that a change anywhere shows.
+  void Mix(std::uint64_t value) {
+    print_ = (print_ ^ value) * 0x100000001b3ull;
+    print_ ^= print_ >> 29;
+  }
 
   Job job_;
   const Dictionary* source_;
