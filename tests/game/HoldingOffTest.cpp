@@ -343,14 +343,36 @@ TEST_P(ALessonsHintOver, TakesTheBackKeyWhereItIsDrawn) {
   EXPECT_FALSE(Helper().IsPopupShowing()) << "the second press opened a popup";
 }
 
-// The server's warning comes while a monster is lifted: the drop lands nowhere.
-TEST_F(HoldingOff, AMessageBoxThatComesDuringADragLetsGoOfIt) {
+// What comes while a monster is lifted, holds off input, and perhaps goes again before the finger
+// moves on.
+struct Comer {
+  const char* name;
+  std::function<void(Game&)> come;
+};
+
+const Comer kComers[] = {
+    {"TheServersWarning", [](Game&) { Engine::Get().ShowMessageBox("boo", "Warning"); }},
+    {"TheFinishPopupOpenedAndClosed",
+     [](Game& game) {
+       game.Back();
+       ASSERT_TRUE(Named("TheFinishPopup").isUp(game));
+       game.Back();
+       ASSERT_FALSE(Helper().IsPopupShowing());
+     }},
+};
+
+void PrintTo(const Comer& comer, std::ostream* out) { *out << comer.name; }
+
+class ADrag : public HoldingOff, public WithParamInterface<Comer> {};
+
+// The monster is let go of, and the drop onto its twin merges nothing.
+TEST_P(ADrag, IsLetGoOfByWhatHoldsOffInput) {
   const auto board = game.Board();
   harness::Rig& rig = game.GetRig();
   rig.Press(game.Place(1));
   rig.Move((game.Place(1) + game.Place(2)) * 0.5f);
   rig.Step();
-  Engine::Get().ShowMessageBox("boo", "Warning");
+  GetParam().come(game);
   rig.Move(game.Place(2));
   rig.Step();
   rig.Release();
@@ -358,24 +380,8 @@ TEST_F(HoldingOff, AMessageBoxThatComesDuringADragLetsGoOfIt) {
   EXPECT_EQ(game.Board(), board);
 }
 
-// The player lifts a monster, opens the finish popup with the back key and closes it again: the
-// monster was let go of, and the drop onto its twin merges nothing.
-TEST_F(HoldingOff, APopupThatComesAndGoesDuringADragLetsGoOfIt) {
-  const auto board = game.Board();
-  harness::Rig& rig = game.GetRig();
-  rig.Press(game.Place(1));
-  rig.Move((game.Place(1) + game.Place(2)) * 0.5f);
-  rig.Step();
-  game.Back();
-  ASSERT_TRUE(Named("TheFinishPopup").isUp(game));
-  game.Back();
-  ASSERT_FALSE(Helper().IsPopupShowing());
-  rig.Move(game.Place(2));
-  rig.Step();
-  rig.Release();
-  game.Run(1s);
-  EXPECT_EQ(game.Board(), board);
-}
+INSTANTIATE_TEST_SUITE_P(HoldingOff, ADrag, ValuesIn(kComers),
+                         [](const TestParamInfo<Comer>& comer) { return comer.param.name; });
 
 std::string KindAndInput(const TestParamInfo<std::tuple<Kind, Input>>& info) {
   return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
