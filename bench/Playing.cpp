@@ -68,7 +68,7 @@ class SaveCounter final : public grim::HostActivity {
     return game_.host.Call(method, arguments);
   }
 
-  int Saves() const { return encoded_ / 6; }
+  int Saves() const { return encoded_ / static_cast<int>(grim::kRecordCount); }
 
  private:
   harness::Game& game_;
@@ -76,12 +76,9 @@ class SaveCounter final : public grim::HostActivity {
 };
 
 // What the end of a step asks before it saves. The game stops at the first record that has changed;
-// this asks all six, as a step that changed nothing does.
+// this asks every record, as a step that changed nothing does.
 long ChangedRecords() {
-  const std::array<grim::DataInterface*, 6> records{&grim::Settings(), &grim::Timers(),
-                                                    &grim::Money(),    &grim::Ads(),
-                                                    &grim::Quests(),   &grim::Progress()};
-  return std::ranges::count_if(records, &grim::DataInterface::HasUnsavedChange);
+  return std::ranges::count_if(grim::AllRecords(), &grim::DataInterface::HasUnsavedChange);
 }
 
 // A level-up and a purchase, a tap every six frames, then a merge, over and over. The popups that

@@ -42,16 +42,8 @@ void FitToScreen(Engine& engine) {
       std::min(resources.height / design.height, resources.width / design.width));
 }
 
-template <typename Record>
-void LoadAfresh(std::unique_ptr<Record>& record, const char* key) {
-  record = std::make_unique<Record>(key);
-  record->LoadData();
-}
-
 bool AnyRecordChanged() {
-  const std::array<DataInterface*, 6> records{&Settings(), &Timers(), &Money(),
-                                              &Ads(),      &Quests(), &Progress()};
-  return std::ranges::any_of(records, &DataInterface::HasUnsavedChange);
+  return std::ranges::any_of(AllRecords(), &DataInterface::HasUnsavedChange);
 }
 
 }  // namespace
@@ -83,16 +75,11 @@ bool GameApp::StartUp() {
 }
 
 void GameApp::InitSetting() {
-  const Store::Batch asOne(Device().store);  // A new game stores six sets of defaults.
-  LoadAfresh(Helper().pGameHelperData, HELPER_DATA_KEY);
+  const Store::Batch asOne(Device().store);  // A new game stores every record's defaults at once.
+  LoadAllRecords();
   Helper().ResetRunState();
-  LoadAfresh(CoolTimeManager::getInstance().pCoolTimeData, COOLTIME_DATA_KEY);
   CoolTimeManager::getInstance().AdjustCoolTime();
-  LoadAfresh(MoneyManager::getInstance().pMoneyData, MONEY_DATA_KEY);
-  LoadAfresh(AdManager::getInstance().pAdData, AD_DATA_KEY);
   AdManager::getInstance().ResetRunState();
-  LoadAfresh(QuestManager::getInstance().pQuestData, QUEST_DATA_KEY);
-  LoadAfresh(Monsters().pMonsterData, MONSTER_DATA_KEY);
   Monsters().nGiftImgNum = 1;
   bInitDone = true;
 }
@@ -116,12 +103,7 @@ void GameApp::StepEnded(Seconds step) {
 void GameApp::SaveDataAll() {
   // Coins spent and the monster that they bought must never be stored apart.
   const Store::Batch asOne(Device().store);
-  Settings().SaveData();
-  Timers().SaveData();
-  Money().SaveData();
-  Ads().SaveData();
-  Quests().SaveData();
-  Progress().SaveData();
+  for (DataInterface* record : AllRecords()) record->SaveData();
 }
 
 void GameApp::EnterBackground() {

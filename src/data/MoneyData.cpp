@@ -28,7 +28,10 @@ void MoneyData::BeforeWriting() { nCoinByIncome = nCoin; }
 
 std::uint64_t MoneyData::Fingerprint() {
   const std::uint64_t others = DataInterface::Fingerprint();
-  return nCoin == nCoinByIncome ? others : others ^ std::bit_cast<std::uint64_t>(nCoin);
+  if (nCoin == nCoinByIncome) return others;
+  // Odd whatever the coins are, +0 and -0 included, so that the mark can never leave the others'
+  // print as it was.
+  return others ^ (std::bit_cast<std::uint64_t>(nCoin) << 1 | 1);
 }
 
 void MoneyData::AddGems(int amount) { Increment(nCash, amount); }

@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/Intro.h"
+#include "common/Constants.h"
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
 #include "data/Records.h"
@@ -17,9 +18,18 @@
 namespace grim {
 namespace {
 
-// In the order of the cloud text.
-std::array<DataInterface*, 6> CloudRecords() {
-  return {&Ads(), &Money(), &Timers(), &Settings(), &Progress(), &Quests()};
+// The cloud text has always listed the records in this order. A record that it does not name
+// follows them.
+std::vector<DataInterface*> CloudRecords() {
+  static constexpr std::array kCloudOrder{AD_DATA_KEY,     MONEY_DATA_KEY,   COOLTIME_DATA_KEY,
+                                          HELPER_DATA_KEY, MONSTER_DATA_KEY, QUEST_DATA_KEY};
+  const auto placeOf = [](const DataInterface* record) {
+    return std::ranges::find(kCloudOrder, record->strDataKey) - kCloudOrder.begin();
+  };
+  const auto all = AllRecords();
+  std::vector<DataInterface*> records(all.begin(), all.end());
+  std::ranges::stable_sort(records, {}, placeOf);
+  return records;
 }
 
 // No value when a record cannot be read back: such a text must not replace a good one.

@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <map>
 
 #include "common/Constants.h"
@@ -16,10 +17,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 using Records = DataTest;
-
-std::array<DataInterface*, 6> AllRecords() {
-  return {&Settings(), &Timers(), &Money(), &Ads(), &Quests(), &Progress()};
-}
 
 template <typename Item, typename Field>
 std::vector<Field> Column(const std::vector<Item>& list, Field Item::*field) {
@@ -124,6 +121,50 @@ TEST_F(Records, ALargeBalanceWithAFractionKeepsSevenDigits) {
   Money().SaveData();
   Restart();
   EXPECT_EQ(Money().nCoin, 1234568000000);
+}
+
+// The coins run on their own while the board digs, so the save sees them only when something else
+// has moved them: any payment, down to the last coin.
+TEST_F(Records, TheCoinsCallForASaveWhenAnythingButTheBoardMovesThem) {
+  struct Row {
+    const char* story;
+    double start;
+    std::function<void(MoneyData&)> play;
+    bool callsForASave;
+  };
+  const Row rows[] = {
+      {"dug up", 1000, [](MoneyData& money) { money.EarnCoins(50); }, false},
+      {"dug up a little at a time", 0.1,
+       [](MoneyData& money) {
+         for (int step = 0; step < 1000; ++step) money.EarnCoins(0.37);
+       },
+       false},
+      {"paid", 1000, [](MoneyData& money) { money.AddCoins(500); }, true},
+      {"spent down to nothing", 1000, [](MoneyData& money) { money.AddCoins(-1000); }, true},
+      {"dug up, then spent down to nothing", 1000,
+       [](MoneyData& money) {
+         money.EarnCoins(250);
+         money.AddCoins(-1250);
+       },
+       true},
+      {"one coin on a huge balance", 1e15, [](MoneyData& money) { money.AddCoins(1); }, true},
+      {"set by hand", 1000, [](MoneyData& money) { money.nCoin = 7; }, true},
+      {"spent and saved, then dug up", 1000,
+       [](MoneyData& money) {
+         money.AddCoins(-400);
+         money.SaveData();
+         money.EarnCoins(3);
+       },
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.story);
+    Money().nCoin = row.start;
+    Money().SaveData();
+    ASSERT_FALSE(Money().HasUnsavedChange());
+    row.play(Money());
+    EXPECT_EQ(Money().HasUnsavedChange(), row.callsForASave);
+  }
 }
 
 TEST_F(Records, APartialTextLoadsAndKeepsWhatTheGameDoesNotKnow) {

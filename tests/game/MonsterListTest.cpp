@@ -1,6 +1,8 @@
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
 #include "game/GameTest.h"
+#include "scenes/main/MainTags.h"
+#include "scenes/main/list/RowParts.h"
 
 namespace grim {
 namespace {
@@ -152,6 +154,31 @@ TEST_F(MonsterList, MaxUpFollowsTheGrowingCoinsAndATapBuysWhatItSays) {
   TapMaxUpAtOnce();
   EXPECT_EQ(Kind(1).nLevel, level + levels);
   EXPECT_EQ(NuvrelCommon::TransNumberPostfix(coins - Money().nCoin), price);
+}
+
+// The laser digs behind the buttons, and so does the spark of its blow.
+TEST_F(MonsterList, TheDiggingSparkNeverShowsOverMaxUp) {
+  game.Start(Save().Coins(100000));
+  player.LevelUp(1);
+  Node& spark = *Row(1)->Child(TAG_BLOCK_CONTENT)->Child(TAG_TOUCH_EFFECT);
+  ASSERT_TRUE(
+      game.RunUntil([&] { return MaxUp().Opacity() == 255 && spark.Opacity() == 255; }, 3s));
+  ASSERT_TRUE(MaxUp().Covers(Game::CentreOf(spark)));
+
+  const Bitmap flashing = game.GetRig().Capture();
+  spark.SetVisible(false);
+  const Bitmap without = game.GetRig().Capture();
+  const Vec2 lowerLeft = MaxUp().ToScreen()({0, 0});
+  const Vec2 upperRight = MaxUp().ToScreen()(MaxUp().GetSize().At(kTopRight));
+  const int screenHeight = static_cast<int>(Engine::Get().VisibleSize().height);
+  int changed = 0;
+  for (int x = static_cast<int>(lowerLeft.x); x < static_cast<int>(upperRight.x); ++x) {
+    for (int y = screenHeight - static_cast<int>(upperRight.y);
+         y < screenHeight - static_cast<int>(lowerLeft.y); ++y) {
+      if (flashing.At(x, y) != without.At(x, y)) ++changed;
+    }
+  }
+  EXPECT_EQ(changed, 0);
 }
 
 TEST_F(MonsterList, AMaxUpThatTheCoinsNoLongerPayForOffersWhatTheyDo) {

@@ -36,8 +36,7 @@ struct Holdings {
     Holdings now{.coins = Money().nCoin,
                  .gems = Money().nCash + (Progress().bWaveGem ? 1 : 0),
                  .cash = Money().nCash};
-    for (DataInterface* record : std::initializer_list<DataInterface*>{
-             &Settings(), &Timers(), &Money(), &Ads(), &Quests(), &Progress()}) {
+    for (DataInterface* record : AllRecords()) {
       Dictionary fields;
       FieldVisitor::Write(*record, fields);
       now.records += std::regex_replace(ToJson(fields), kRunning, "") + "\n";

@@ -2,11 +2,11 @@
 
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
+#include "data/Records.h"
 #include "data/Tutorial.h"
 #include "stress/Checks.h"
 #include "stress/Monkey.h"
 #include "stress/Mutation.h"
-#include "stress/SixRecords.h"
 #include "ui/GameHelper.h"
 
 namespace stress {
@@ -29,7 +29,7 @@ void StartSomeGame(Game& game, Dice& dice) {
 
 std::map<std::string, std::string> StoredTexts() {
   std::map<std::string, std::string> texts;
-  for (const DataInterface* record : SixRecords())
+  for (const DataInterface* record : grim::AllRecords())
     texts[record->strDataKey] = record->DataToString();
   return texts;
 }

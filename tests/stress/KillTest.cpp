@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "common/NuvrelCommon.h"
+#include "data/Records.h"
 #include "harness/Process.h"
 #include "stress/Checks.h"
 #include "stress/Rounds.h"
-#include "stress/SixRecords.h"
 
 namespace stress {
 namespace {
@@ -51,7 +51,7 @@ int SaveNumberOf(const DataInterface& record) {
 [[noreturn]] void SaveUntilKilled(const Path& folder) {
   const LoadedGame game(folder);
   for (int number = std::max(SaveNumberOf(Money()), 0) + 1;; ++number) {
-    for (DataInterface* record : SixRecords()) {
+    for (DataInterface* record : grim::AllRecords()) {
       NuvrelCommon::SetDoubleForDictionary(kSaveNumber, number, *record->pDataDic);
     }
     // Every page of the largest record changes, and so does its length.
@@ -97,7 +97,7 @@ void CheckOneWholeSave(const Path& folder, int lastDone, Tally& tally) {
   const int found = SaveNumberOf(Money());
   Require(found == lastDone || found == lastDone + 1, "save {} was done, but {} is there", lastDone,
           found);
-  for (const DataInterface* record : SixRecords()) {
+  for (const DataInterface* record : grim::AllRecords()) {
     Require(SaveNumberOf(*record) == found, "{} is from save {}, the money from save {}",
             record->strDataKey, SaveNumberOf(*record), found);
   }

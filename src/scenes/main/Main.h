@@ -199,8 +199,9 @@ class Main : public Layer {
   void TouchGemToDevil();
   void MakeShopList(Node& panel);
   void BuyUpgradeDarkAngel();
-  // The remove-ads package is the player's at once. The scene is built again without the
-  // banner's room once nothing is under way that it would take: a video, a fight, a popup.
+  // The remove-ads package is the player's at once. The scene is built again without the banner's
+  // room once nothing is under way that it would cut short: a video, the battle panel or a fight,
+  // a popup, the shop, a drag or a merge in flight (`RestartWithoutAds`, asked every second).
   void BuyPackage1Done();
   void RestartWithoutAds();
   void BuyPackage2Done(bool reopen);

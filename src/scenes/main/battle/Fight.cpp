@@ -142,7 +142,8 @@ void Main::StartBattleReal() {
   nBattleTime = 0;
   bBattleStart = true;
   bBattleOver = false;
-  // The gem is the fight's now, and a game that ends before the result has lost the wave.
+  // The gem is the fight's now. A game that ends while the fight is undecided has lost the wave;
+  // from its last blow it is owed as it was decided (`BattleStep`).
   Progress().bWaveGem = false;
   OweWave(false);
   Click();

@@ -19,6 +19,9 @@ namespace grim {
 namespace {
 
 constexpr Vec2 kLaserFoot{300, 9};
+// The laser, its sand and the spark of its blow lie under the row's buttons, which cover the
+// laser while MAX UP shows beside the level-up button.
+constexpr int kDiggingZ = 1000;
 
 // Calls `step` of the scene for a node of this row. The kind is looked up each time, because a
 // cloud download replaces the records while the old scene still finishes its step.
@@ -52,14 +55,14 @@ Node& AddLaser(Node& content, const MonsterItem& item) {
   const std::string stem = fmt::format("lazer{}_", (TurnOf(item.nMonId, 12) - 1) / 3 + 1);
   auto& laser =
       content.Add(Picture(stem + "0.png"),
-                  {.at = kLaserFoot, .anchor = kBottomCentre, .z = 1000, .tag = TAG_LASER});
+                  {.at = kLaserFoot, .anchor = kBottomCentre, .z = kDiggingZ, .tag = TAG_LASER});
   laser.Run(FrameLoop(Frames(stem, 0, 15), 0.0625s));
   return laser;
 }
 
 Node& AddSand(Node& content, const MonsterItem& item) {
   auto& sand =
-      content.Add(Picture("sand.png"), {.at = kLaserFoot, .anchor = kBottomCentre, .z = 1000});
+      content.Add(Picture("sand.png"), {.at = kLaserFoot, .anchor = kBottomCentre, .z = kDiggingZ});
   sand.Add(Picture("coin_small.png"),
            {.anchor = kBottomCentre, .z = 11000, .tag = TAG_DIG_COIN, .opacity = 0});
   sand.Add(NumberLabel("+" + NuvrelCommon::TransNumberPostfix(AttackOf(item)),
@@ -70,7 +73,7 @@ Node& AddSand(Node& content, const MonsterItem& item) {
 
 void AddSpark(Node& content) {
   auto& spark = content.Add(Picture("touch_effect1.png"),
-                            {.z = 11000, .tag = TAG_TOUCH_EFFECT, .opacity = 0});
+                            {.z = kDiggingZ, .tag = TAG_TOUCH_EFFECT, .opacity = 0});
   spark.SetRotation(static_cast<float>(NuvrelCommon::GetRandom(0, 360)));
   spark.Run(FrameLoop(Frames("touch_effect", 1, 2), 0.1s));
 }
