@@ -43,6 +43,9 @@ void CoolTimeData::VisitFields(FieldVisitor& field) {
   field.Running("nLastPrevTime", nLastPrevTime, StampNow());
   field("nGapFirst", nGapFirst, false);
   field("nGap", nGap, 0.0);
+  // Added later: a game saved before them is on the device's clock, which it took for right.
+  field("bLastPrevOnServer", bLastPrevOnServer, false);
+  field("nLastPrevGap", nLastPrevGap, 0.0);
 }
 
 void CoolTimeData::AfterLoading() {

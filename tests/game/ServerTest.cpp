@@ -504,7 +504,7 @@ TEST_F(Server, AbsurdNumbersStopAtTheirLimits) {
 
   Timers().nGapFirst = true;
   Timers().nGap = 1e308;
-  Answer(200, R"({"currentTime":1e300,"gift":"NO"})");
+  Offer("NO");
   SwitchAwayAndBack();
   EXPECT_THAT(game.GetRig().LogLines(), Contains("server-client gap : 9223372036854775807"));
 }
