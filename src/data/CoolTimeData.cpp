@@ -43,8 +43,10 @@ void CoolTimeData::VisitFields(FieldVisitor& field) {
   field.Running("nLastPrevTime", nLastPrevTime, StampNow());
   field("nGapFirst", nGapFirst, false);
   field("nGap", nGap, 0.0);
-  // Added later: a game saved before them is on the device's clock, which it took for right.
+  // Added later: a game saved before them, like a new one, is on the device's clock with no gap
+  // known.
   field("bLastPrevOnServer", bLastPrevOnServer, false);
+  field("bLastPrevGapKnown", bLastPrevGapKnown, false);
   field("nLastPrevGap", nLastPrevGap, 0.0);
 }
 

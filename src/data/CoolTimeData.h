@@ -34,6 +34,7 @@ class CoolTimeData : public DataInterface {
   // When the game was last active, on which clock, and with which gap: see data/TimeAway.h.
   double nLastPrevTime{};
   bool bLastPrevOnServer{};
+  bool bLastPrevGapKnown{};
   double nLastPrevGap{};
   // The clocks as the last time check found them, to tell a jump of the device's.
   bool nGapFirst{};  // `nGap` has been measured and is trusted.

@@ -1,5 +1,6 @@
 #include "data/TimeAway.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,14 +13,21 @@
 namespace grim {
 namespace {
 
-// The last-active time read on the device's clock, and on the server's.
+// The last-active time read on the device's clock, and on the server's, whose gap from the device's
+// `nGap` holds. A stamp taken before the game ever heard its server knows no gap, and might have
+// been taken on a clock that was wrong then, or one that has been moved since. Of the two readings,
+// the one with the device's gap now and the one with none, it takes the earlier time away: it never
+// pays what either clock denies, and at worst loses that first absence, on a device ahead of the
+// server or whose clock has been put back since.
 double StampOnDevice(const CoolTimeData& timers) {
   const double stamp = std::trunc(timers.nLastPrevTime);
   return timers.bLastPrevOnServer ? stamp + std::trunc(timers.nLastPrevGap) : stamp;
 }
 double StampOnServer(const CoolTimeData& timers) {
   const double stamp = std::trunc(timers.nLastPrevTime);
-  return timers.bLastPrevOnServer ? stamp : stamp - std::trunc(timers.nLastPrevGap);
+  if (timers.bLastPrevOnServer) return stamp;
+  const double gap = timers.bLastPrevGapKnown ? timers.nLastPrevGap : std::min(0.0, timers.nGap);
+  return stamp - std::trunc(gap);
 }
 
 // Pays from the stamp until `now`, which becomes the stamp, on the clock that `onServer` names.
@@ -86,6 +94,7 @@ void PayTimeAwayUntil(std::int64_t serverTime) {
   CoolTimeData& timers = Timers();
   const double stamp = StampOnServer(timers);
   timers.nLastPrevGap = timers.nGap;
+  timers.bLastPrevGapKnown = true;
   PayUntil(static_cast<double>(serverTime), stamp, true);
 }
 

@@ -7,10 +7,11 @@
 
 // Time away, counted here alone. The last-active time, `CoolTimeData::nLastPrevTime`, says which
 // clock it is on (`bLastPrevOnServer`) and the gap between the two clocks that was known when it
-// was taken (`nLastPrevGap`, the device's minus the server's), and so reads on either clock: a
-// device's time becomes the server's by taking the gap off, and the server's becomes the device's
-// by adding it. All three are saved together, and a cloud copy keeps the running game's. A game
-// that has never heard its server knows no gap, and takes its device's clock for right.
+// was taken (`nLastPrevGap`, the device's minus the server's, if `bLastPrevGapKnown`), and so reads
+// on either clock: a device's time becomes the server's by taking the gap off, and the server's
+// becomes the device's by adding it. They are saved together, and a cloud copy keeps the running
+// game's. A game saved before they were, like a game that has never heard its server, is on the
+// device's clock with no gap known (TimeAway.cpp says how that is read).
 //
 // Play keeps the stamp at now: without a server, the device's time; with one, the stamp as it was
 // moved on by the time played since, as the steps measure it, so that the device's clock never

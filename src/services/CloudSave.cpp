@@ -48,14 +48,15 @@ bool IsWholeGame(const Dictionary& download) {
 // game's clock, not from its own last save. The gap between the clocks is this device's too.
 void StoreRecords(const Dictionary& download) {
   CoolTimeData& timers = Timers();
-  const auto clocks = std::tuple(timers.nLastPrevTime, timers.bLastPrevOnServer,
-                                 timers.nLastPrevGap, timers.nGapFirst, timers.nGap);
+  const auto clocks =
+      std::tuple(timers.nLastPrevTime, timers.bLastPrevOnServer, timers.bLastPrevGapKnown,
+                 timers.nLastPrevGap, timers.nGapFirst, timers.nGap);
   const Store::Batch asOne(Device().store);
   for (DataInterface* record : CloudRecords()) {
     record->SetData(ToJson(*download.Find<Dictionary>(record->strDataKey)), true);
     if (record == &timers) {
-      std::tie(timers.nLastPrevTime, timers.bLastPrevOnServer, timers.nLastPrevGap,
-               timers.nGapFirst, timers.nGap) = clocks;
+      std::tie(timers.nLastPrevTime, timers.bLastPrevOnServer, timers.bLastPrevGapKnown,
+               timers.nLastPrevGap, timers.nGapFirst, timers.nGap) = clocks;
     }
     record->SaveData();
   }
