@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include "common/HostMethods.h"
 #include "common/ServerAddress.h"
 #include "data/CoolTimeManager.h"
+#include "engine/Dialog.h"
 #include "game/GameTest.h"
 #include "harness/LoopbackServer.h"
 #include "services/AdManager.h"
@@ -288,6 +290,22 @@ TEST_F(Server, WarnsOnlyOfAClockThatJumpedAndIsWrong) {
     EXPECT_EQ(game.MessageBox(), warns ? game.host.texts["abusing_time"] : "");
     if (warns) game.Back();
   }
+}
+
+TEST_F(Server, ASecondWarningTakesThePlaceOfTheFirst) {
+  game.host.answers[host::HasVideoAd.name] = "0";
+  Play();
+  for (const std::int64_t behind : {7200, 7200, 14400}) {
+    Offer("NO", behind);
+    SwitchAwayAndBack();
+  }
+  const auto warnings = std::ranges::count_if(
+      game.GetRig().GetEngine().Overlay().Children(), [&](const std::shared_ptr<Node>& node) {
+        const auto* box = dynamic_cast<const Dialog*>(node.get());
+        return box && box->Message() == game.host.texts["abusing_time"];
+      });
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(Helper().bTimeAbuse) << "the third check has warned again";
 }
 
 TEST_F(Server, WindingTheClockOnEarnsAVideoThatPaysNothing) {
@@ -635,6 +653,12 @@ TEST_F(Server, ACopyLoadedBeforeTheTimeCheckAnswersCountsItsTimeAwayFromTheLoad)
 
 TEST_F(Server, AbsurdNumbersStopAtTheirLimits) {
   Play();
+  Answer(200, fmt::format(R"({{"currentTime":{}000,"gift":"Gem_5"}})", Now()));
+  game.Leave(10min);
+  game.AwaitServer();
+  EXPECT_EQ(Money().nCash, 5) << "milliseconds are no time, but the gift counts";
+  EXPECT_EQ(Progress().nSecForOffline, 0);
+  EXPECT_EQ(game.MessageBox(), "");
   Answer(200, R"({"currentTime":-1e999,"adtype":1e30,"ban_ok":1,"gift":7})");
   SwitchAwayAndBack();
   EXPECT_FALSE(Helper().bTimeAbuse) << "no time is no time check";
