@@ -86,7 +86,8 @@ void GameApp::InitSetting() {
 
 void GameApp::StepEnded(Seconds step) {
   if (!bInitDone) return;
-  CountPlayedTime(step);
+  // The device slept between two frames, and the server's clock tells for how long.
+  if (CountPlayedTime(step)) ServerHelper::getInstance().GetCurrentServerTime();
   sinceSave_ += step;
   savesLeft_ = std::min(savesLeft_ + step.count() * kSavesPerSecond, kSavesKept);
   if (sinceSave_ >= kLongestBetweenSaves) {

@@ -43,6 +43,11 @@ void CoolTimeData::VisitFields(FieldVisitor& field) {
   field.Running("nLastPrevTime", nLastPrevTime, StampNow());
   field("nGapFirst", nGapFirst, false);
   field("nGap", nGap, 0.0);
+  // Added later: a game saved before them, like a new one, is on the device's clock with no gap
+  // known.
+  field("bLastPrevOnServer", bLastPrevOnServer, false);
+  field("bLastPrevGapKnown", bLastPrevGapKnown, false);
+  field("nLastPrevGap", nLastPrevGap, 0.0);
 }
 
 void CoolTimeData::AfterLoading() {

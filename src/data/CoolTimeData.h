@@ -31,9 +31,14 @@ class CoolTimeData : public DataInterface {
   void VisitFields(FieldVisitor& field) override;
 
   std::vector<CoolTimeItem> arCoolTimeList;
-  double nLastPrevTime{};  // When the game was last active: see data/TimeAway.h.
-  bool nGapFirst{};        // `nGap` has been measured and is trusted.
-  double nGap{};           // The device's clock minus the server's, in seconds.
+  // When the game was last active, on which clock, and with which gap: see data/TimeAway.h.
+  double nLastPrevTime{};
+  bool bLastPrevOnServer{};
+  bool bLastPrevGapKnown{};
+  double nLastPrevGap{};
+  // The clocks as the last time check found them, to tell a jump of the device's.
+  bool nGapFirst{};  // `nGap` has been measured and is trusted.
+  double nGap{};     // The device's clock minus the server's, in seconds.
 
  private:
   void AfterLoading() override;

@@ -108,17 +108,6 @@ void CoolTimeManager::AdjustCoolTime() {
   }
 }
 
-void CoolTimeManager::SaveLastPrevTime() { pCoolTimeData->nLastPrevTime = StampNow(); }
-
-int CoolTimeManager::GetTimeGap(double now) {
-  double& lastActive = pCoolTimeData->nLastPrevTime;
-  const int gap = TruncateToInt(std::trunc(now) - std::trunc(lastActive));
-  lastActive = now;
-  return gap;
-}
-
-int CoolTimeManager::GetTimeGap() { return GetTimeGap(StampNow()); }
-
 void CoolTimeManager::SetTimeServerGap(std::int64_t serverTime) {
   pCoolTimeData->nGap = StampNow() - static_cast<double>(serverTime);
 }

@@ -9,7 +9,7 @@
 
 namespace grim {
 
-// Runs the named cool-down timers and keeps track of the clock. It saves nothing.
+// Runs the named cool-down timers. It saves nothing.
 class CoolTimeManager {
  public:
   static inline std::unique_ptr<CoolTimeManager> pCoolTimeManagerInstance_;
@@ -33,19 +33,11 @@ class CoolTimeManager {
   void ControllCoolTime();
   void AdjustCoolTime();
 
-  // The clock. `CoolTimeData::nLastPrevTime` is the last-active time; data/TimeAway.h says on which
-  // clock, and how it moves. The device's time becomes the last-active time.
-  void SaveLastPrevTime();
-  // Seconds from the last-active time until `now`, negative if `now` is earlier; `now` becomes the
-  // last-active time. Without an argument, on the device's clock.
-  int GetTimeGap(double now);
-  int GetTimeGap();
+  // Measures the gap between the device's clock and the server's, as `CoolTimeData::nGap`. Time
+  // away is counted in data/TimeAway.h.
   void SetTimeServerGap(std::int64_t serverTime);
 
   std::unique_ptr<CoolTimeData> pCoolTimeData;
-  // Not saved.
-  int nAbsences = 0;            // Times that the game has gone to the background in this run.
-  double fPlayedUncounted = 0;  // Seconds played that the last-active time has yet to take in.
 };
 
 }  // namespace grim

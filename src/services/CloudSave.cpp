@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
 #include "app/GameApp.h"
@@ -53,14 +54,20 @@ bool IsWholeGame(const Dictionary& download) {
   });
 }
 
-// The copy is played from now on: its time away counts from this game's last-active time, not
-// from its own last save.
+// The copy is played from now on: its time away counts from this game's last-active time, on this
+// game's clock, not from its own last save. The gap between the clocks is this device's too.
 void StoreRecords(const Dictionary& download) {
-  const double lastActive = Timers().nLastPrevTime;
+  CoolTimeData& timers = Timers();
+  const auto clocks =
+      std::tuple(timers.nLastPrevTime, timers.bLastPrevOnServer, timers.bLastPrevGapKnown,
+                 timers.nLastPrevGap, timers.nGapFirst, timers.nGap);
   const Store::Batch asOne(Device().store);
   for (DataInterface* record : CloudRecords()) {
     record->SetData(ToJson(*download.Find<Dictionary>(record->strDataKey)), true);
-    if (record == &Timers()) Timers().nLastPrevTime = lastActive;
+    if (record == &timers) {
+      std::tie(timers.nLastPrevTime, timers.bLastPrevOnServer, timers.bLastPrevGapKnown,
+               timers.nLastPrevGap, timers.nGapFirst, timers.nGap) = clocks;
+    }
     record->SaveData();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "common/NuvrelCommon.h"
 #include "common/Saturate.h"
@@ -13,6 +14,7 @@
 #include "data/Records.h"
 #include "data/TimeAway.h"
 #include "engine/Clock.h"
+#include "engine/Dialog.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/AdManager.h"
@@ -24,8 +26,6 @@ namespace grim {
 namespace {
 
 constexpr auto kTimeCheck = "CHK_TIME";
-// A time check sent before the last background: it cannot tell when the game came back.
-constexpr auto kOldTimeCheck = "CHK_TIME_OLD";
 constexpr auto kUpload = "INSERT_USER";
 constexpr long kHttpOk = 200;
 // In seconds: the most that the device's clock may move, or be off, without a warning.
@@ -63,18 +63,19 @@ bool UpdateGapAndDetectJump(std::int64_t serverTime) {
   return jump > kClockTolerance && std::abs(Timers().nGap) > kClockTolerance;
 }
 
-// A time is a positive number of seconds; anything else, or nothing, is no time at all.
+// A time is a number of seconds since 1970 that a clock can show: from 2020 on, before 2100.
+// Anything else, such as milliseconds, text or nothing, is no time at all.
+constexpr double kEarliestTime = 1'577'836'800;  // 2020-01-01.
+constexpr double kLatestTime = 4'102'444'800;    // 2100-01-01.
 std::optional<std::int64_t> ServerTimeOf(const Dictionary& reply) {
   const double* time = reply.Find<double>("currentTime");
-  if (!time || !std::isfinite(*time) || *time < 1) return std::nullopt;
+  if (!time || !(*time >= kEarliestTime && *time < kLatestTime)) return std::nullopt;
   return TruncateToInt64(*time);
 }
 
 // The cool-down timers run on the device's clock, and catch up with it unless it has jumped.
 void CheckTheClock(std::int64_t serverTime) {
   Log("server time:{}  client time : {}", serverTime, Device().clock.Now());
-  // No gap has been measured yet; after a warning one has, and it is over 1199 s.
-  const bool firstCheck = !Timers().nGapFirst && Timers().nGap == 0;
   Helper().bTimeAbuse = UpdateGapAndDetectJump(serverTime);
   if (Helper().bTimeAbuse) {
     // The next check accepts the gap that this one found.
@@ -84,10 +85,10 @@ void CheckTheClock(std::int64_t serverTime) {
     CoolTimeManager::getInstance().AdjustCoolTime();
   }
   // On the server's clock, which the device's cannot move.
-  PayTimeAwayUntil(serverTime, firstCheck);
+  PayTimeAwayUntil(serverTime);
 }
 
-// `current`: the check was sent since the last background, so that its time is the time of the
+// `current`: the check was sent since the last absence, so that its time is the time of the
 // return. The gift is the player's whenever it comes.
 void AcceptTimeCheck(const Dictionary& reply, bool current) {
   GameHelper& helper = Helper();
@@ -128,25 +129,23 @@ void ServerHelper::InsertUserData() {
 
 void ServerHelper::RequestServer(std::string url, std::string body, std::string tag) {
   Device().http.Send({std::move(url), std::move(body), std::move(tag),
-                      [sentDuring = AbsencesSoFar()](HttpReply reply) {
-                        if (reply.tag == kTimeCheck && sentDuring != AbsencesSoFar()) {
-                          reply.tag = kOldTimeCheck;
-                        }
-                        getInstance().onHttpRequestCompleted(reply);
+                      [sentDuring = AbsencesSoFar()](const HttpReply& reply) {
+                        getInstance().onHttpRequestCompleted(reply, sentDuring);
                       }});
 }
 
-void ServerHelper::onHttpRequestCompleted(const HttpReply& reply) {
-  ControllServerData(reply.tag, reply.status, reply.body);
+void ServerHelper::onHttpRequestCompleted(const HttpReply& reply, int sentDuring) {
+  ControllServerData(reply.tag, reply.status, reply.body, sentDuring == AbsencesSoFar());
 }
 
-void ServerHelper::ControllServerData(const std::string& tag, long code, const std::string& body) {
+void ServerHelper::ControllServerData(const std::string& tag, long code, const std::string& body,
+                                      bool sentSinceTheLastAbsence) {
   NuvrelCommon::HideSystemLoadingUI();
-  if (tag != kTimeCheck && tag != kOldTimeCheck) return;
+  if (tag != kTimeCheck) return;
   if (code != kHttpOk) Log("CHKCHK33");
   const std::optional<Dictionary> reply =
       code == kHttpOk ? ParseJson(body) : std::optional<Dictionary>();
-  if (reply) return AcceptTimeCheck(*reply, tag == kTimeCheck);
+  if (reply) return AcceptTimeCheck(*reply, sentSinceTheLastAbsence);
   // The absence stays owed to the next check that answers.
   Log("NO SERVER");
   CoolTimeManager::getInstance().AdjustCoolTime();
@@ -154,7 +153,14 @@ void ServerHelper::ControllServerData(const std::string& tag, long code, const s
 }
 
 void ServerHelper::WarnOfClockAbuse() {
-  Engine::Get().ShowMessageBox(Text("abusing_time"), Text("warning_title"));
+  // A second warning takes the place of the first.
+  const std::string text = Text("abusing_time");
+  Node& overlay = Engine::Get().Overlay();
+  for (const std::shared_ptr<Node>& node : std::vector(overlay.Children())) {
+    const auto* box = dynamic_cast<const Dialog*>(node.get());
+    if (box && box->Message() == text) node->Remove();
+  }
+  Engine::Get().ShowMessageBox(text, Text("warning_title"));
   if (!AdManager::HasVideoAd()) return;
   NuvrelCommon::PauseBackGround();
   AdManager::getInstance().ShowVideoAd(1);

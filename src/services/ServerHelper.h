@@ -20,10 +20,15 @@ class ServerHelper {
   void InsertUserData();
 
   void RequestServer(std::string url, std::string body, std::string tag);
-  void onHttpRequestCompleted(const HttpReply& reply);
-  void ControllServerData(const std::string& tag, long code, const std::string& body);
+  // `sentDuring`: `AbsencesSoFar()` when the request was sent.
+  void onHttpRequestCompleted(const HttpReply& reply, int sentDuring);
+  // A time check sent before the last absence cannot tell when the game came back: only its gift
+  // counts.
+  void ControllServerData(const std::string& tag, long code, const std::string& body,
+                          bool sentSinceTheLastAbsence = true);
 
-  // Tells the player that the clock has jumped, and plays a video that pays nothing.
+  // Tells the player that the clocks no longer agree as they did, in place of any such warning
+  // still shown, and plays a video that pays nothing.
   static void WarnOfClockAbuse();
 };
 

@@ -53,7 +53,8 @@ TEST_F(Records, ANewGameStoresTheDefaultsEncoded) {
   EXPECT_EQ(Stored("A_D"), R"({"nAdcnt":0,"Ad_Show_Ok":false,"CntForReward":0,"TIME_FLAG":0})");
   EXPECT_EQ(Stored("Q_D"), R"({"arAchieveList":[],"TIME_FLAG":0})");
   EXPECT_EQ(Stored("C_D"), R"({"arCoolTimeList":[],"nLastPrevTime":1700000000,"nGapFirst":false,)"
-                           R"("nGap":0,"TIME_FLAG":0})");
+                           R"("nGap":0,"bLastPrevOnServer":false,"bLastPrevGapKnown":false,)"
+                           R"("nLastPrevGap":0,"TIME_FLAG":0})");
   EXPECT_EQ(Stored("H_D"),
             R"({"nGameCount":0,"nDay":0,"nDayCount":0,"bReviewOK":false,"bSound":true,)"
             R"("bPush":false,"strUserId":"1","strTempUserId":"1","bIdFix":false,"nRemainDay":8,)"

@@ -4,6 +4,7 @@
 #include "data/DarkAngel.h"
 #include "data/DataTest.h"
 #include "data/MoneyManager.h"
+#include "data/TimeAway.h"
 #include "data/Tutorial.h"
 
 namespace grim {
@@ -268,7 +269,12 @@ TEST_F(AbsurdSaves, EveryRuleAnswersWithFiniteNumbers) {
       clocks.AdjustCoolTime();
       clocks.ControllCoolTime();
       clocks.SetTimeServerGap(INT64_MIN);
-      EXPECT_EQ(clocks.GetTimeGap() < 0, amount > 0);
+      Timers().bLastPrevOnServer = true;
+      Timers().nLastPrevGap = Timers().nGap = amount;
+      progress.OFFLINE_Money = amount;
+      EndAbsence();
+      PayTimeAwayUntil(INT64_MAX);
+      EXPECT_TRUE(std::isfinite(progress.OFFLINE_Money));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "common/Constants.h"
 #include "data/CoolTimeManager.h"
 #include "data/DataTest.h"
+#include "data/TimeAway.h"
 
 namespace grim {
 namespace {
@@ -88,14 +89,19 @@ TEST_F(CoolTimes, AnIdThatNamesNoTimerIsHarmless) {
   EXPECT_EQ(clocks.GetRemainCoolTimeStr("none"), "00:00");
 }
 
-TEST_F(CoolTimes, TheTimeAwayIsToldOnce) {
+// Without a server, on the device's clock.
+TEST_F(CoolTimes, TheTimeAwayIsPaidOnce) {
   Wait(100);
-  clocks.SaveLastPrevTime();
+  EndAbsence();
+  EXPECT_EQ(Progress().nSecForOffline, 0) << "less than the shortest that pays";
   Wait(500);
-  EXPECT_EQ(clocks.GetTimeGap(), 500);
-  EXPECT_EQ(clocks.GetTimeGap(), 0);
+  EndAbsence();
+  EXPECT_EQ(Progress().nSecForOffline, 500);
+  EndAbsence();
+  EXPECT_EQ(Progress().nSecForOffline, 500);
   Wait(-20);
-  EXPECT_EQ(clocks.GetTimeGap(), -20);
+  EndAbsence();
+  EXPECT_EQ(Timers().nLastPrevTime, kStart + 580);
 
   clocks.SetTimeServerGap(kStart);
   EXPECT_EQ(Timers().nGap, 580);

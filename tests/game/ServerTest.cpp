@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include "common/HostMethods.h"
 #include "common/ServerAddress.h"
 #include "data/CoolTimeManager.h"
+#include "engine/Dialog.h"
 #include "game/GameTest.h"
 #include "harness/LoopbackServer.h"
 #include "services/AdManager.h"
@@ -290,6 +292,22 @@ TEST_F(Server, WarnsOnlyOfAClockThatJumpedAndIsWrong) {
   }
 }
 
+TEST_F(Server, ASecondWarningTakesThePlaceOfTheFirst) {
+  game.host.answers[host::HasVideoAd.name] = "0";
+  Play();
+  for (const std::int64_t behind : {7200, 7200, 14400}) {
+    Offer("NO", behind);
+    SwitchAwayAndBack();
+  }
+  const auto warnings = std::ranges::count_if(
+      game.GetRig().GetEngine().Overlay().Children(), [&](const std::shared_ptr<Node>& node) {
+        const auto* box = dynamic_cast<const Dialog*>(node.get());
+        return box && box->Message() == game.host.texts["abusing_time"];
+      });
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(Helper().bTimeAbuse) << "the third check has warned again";
+}
+
 TEST_F(Server, WindingTheClockOnEarnsAVideoThatPaysNothing) {
   Play(Save().Place(1, 1));
   Answer(200, fmt::format(R"({{"currentTime":{},"adtype":3,"gift":"Gem_5"}})", Now()));
@@ -365,28 +383,72 @@ TEST_F(Server, AClockPutForwardBeforeAStartPaysNoTimeAway) {
   EXPECT_EQ(Progress().nSecForOffline, 3600);
 }
 
-// How the device's clock moves during an absence, and whether it is put right by the next.
-enum class Move { kNone, kForward, kBack, kForwardPutRight, kBackPutRight };
+// What happens to the device's clock, or to the game, in the first of two absences.
+enum class Move {
+  kNone,
+  kForward,
+  kBack,
+  kForwardPutRight,  // The next absence puts it right.
+  kBackPutRight,
+  // The device is a day ahead, or behind, all along, and the first absence holds a start, or a
+  // return, without the server, which pays its half at once.
+  kADayAheadWithoutTheServerBetween,
+  kADayBehindWithoutTheServerBetween,
+  // A game that has never heard its server: the first absence moves the clock.
+  kForwardBeforeTheFirstAnswer,
+  // On a device two days ahead, a copy from a game that never heard its server is loaded first.
+  kACloudCopyThatNeverHeardItsServer,
+  // The absence is a sleep between two frames: a closed lid, or a stopped process.
+  kASleepBetweenFrames,
+};
 // What the time check at the end of that absence hears.
-enum class Reply { kOnTime, kLateAcrossABackground, kWithoutATime, kNone };
+enum class Reply {
+  kOnTime,
+  kLateAcrossABackground,
+  kWithoutATime,
+  kInMilliseconds,
+  kFarInTheFuture,  // 1e300.
+  kNone,
+  kNoServer,  // There is none to ask, and the device's clock counts.
+};
 
 std::string NameOf(Move move) {
-  constexpr std::array kNames{"NoMove", "Forward", "Back", "ForwardPutRight", "BackPutRight"};
+  constexpr std::array kNames{"NoMove",
+                              "Forward",
+                              "Back",
+                              "ForwardPutRight",
+                              "BackPutRight",
+                              "ADayAheadWithoutTheServerBetween",
+                              "ADayBehindWithoutTheServerBetween",
+                              "ForwardBeforeTheFirstAnswer",
+                              "ACloudCopyThatNeverHeardItsServer",
+                              "ASleepBetweenFrames"};
   return kNames[static_cast<std::size_t>(move)];
 }
 
 std::string NameOf(Reply reply) {
-  constexpr std::array kNames{"OnTime", "LateAcrossABackground", "WithoutATime", "NoReply"};
+  constexpr std::array kNames{"OnTime",         "LateAcrossABackground", "WithoutATime",
+                              "InMilliseconds", "FarInTheFuture",        "NoReply",
+                              "NoServer"};
   return kNames[static_cast<std::size_t>(reply)];
 }
 
-void PrintTo(Move move, std::ostream* out) { *out << NameOf(move); }
-void PrintTo(Reply reply, std::ostream* out) { *out << NameOf(reply); }
+struct ClockCase {
+  Move move;
+  Reply reply;
+  bool atAStart;
+};
 
-class TheDevicesClock : public Server, public WithParamInterface<std::tuple<Move, Reply, bool>> {
+void PrintTo(const ClockCase& row, std::ostream* out) {
+  *out << NameOf(row.move) << " " << NameOf(row.reply) << (row.atAStart ? " at a start" : "");
+}
+
+class TheDevicesClock : public Server, public WithParamInterface<ClockCase> {
  protected:
-  static constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
+  static constexpr std::int64_t kADay = 24 * 3600;
+  static constexpr std::int64_t kTwoDays = 2 * kADay;
 
+  Engine& GetEngine() { return game.GetRig().GetEngine(); }
   void MoveBy(std::int64_t seconds) {
     harness::VirtualClock& clock = game.GetRig().GetClock();
     clock.Set(clock.Now() + seconds);
@@ -395,9 +457,32 @@ class TheDevicesClock : public Server, public WithParamInterface<std::tuple<Move
   // The server keeps the real time.
   void Prepare(Reply reply) {
     SetServerAddress(address);
-    if (reply == Reply::kWithoutATime) return Answer(200, R"({"gift":"NO"})");
-    if (reply == Reply::kNone) return SetServerAddress("http://127.0.0.1:1");
-    Offer("NO", ahead);
+    const std::int64_t now = Now() - ahead;
+    switch (reply) {
+      case Reply::kWithoutATime: return Answer(200, R"({"gift":"NO"})");
+      case Reply::kInMilliseconds:
+        return Answer(200, fmt::format(R"({{"currentTime":{}000,"gift":"NO"}})", now));
+      case Reply::kFarInTheFuture: return Answer(200, R"({"currentTime":1e300,"gift":"NO"})");
+      case Reply::kNone: return SetServerAddress("http://127.0.0.1:1");
+      case Reply::kNoServer: return SetServerAddress("");
+      default: return Offer("NO", ahead);
+    }
+  }
+  // Away for `time`, at a start or in the background.
+  void Leave(bool atAStart) {
+    if (atAStart) {
+      GameApp::SaveDataAll();
+      game.Kill();
+    } else {
+      GetEngine().EnterBackground();
+    }
+  }
+  void Return(bool atAStart) { atAStart ? game.Launch() : GetEngine().EnterForeground(); }
+  // The text of the clock warning, or nothing; the box is closed.
+  std::string TakeWarning() {
+    const std::string shown = game.MessageBox();
+    if (!shown.empty()) game.Back();
+    return shown;
   }
 
   std::int64_t ahead = 0;  // How far the device's clock is ahead of the real time.
@@ -405,54 +490,126 @@ class TheDevicesClock : public Server, public WithParamInterface<std::tuple<Move
 
 // Two absences of 40 and 30 minutes, the first at a start or in the background. Whatever the clock
 // does in the first, and whatever its check hears, the two are paid in full once a check answers,
-// and nothing more.
+// and nothing more. A warning tells only of a clock that jumped and is wrong, at the first check
+// that can tell.
 TEST_P(TheDevicesClock, NeitherPaysNorLosesTimeAway) {
   const auto [move, reply, atAStart] = GetParam();
   game.host.answers[host::HasVideoAd.name] = "0";
-  Play(Save().Place(1, 1));
-  game.Run(5s);
-  // A kill makes a new one.
-  const auto engine = [this]() -> Engine& { return game.GetRig().GetEngine(); };
-
-  if (atAStart) {
-    GameApp::SaveDataAll();
-    game.Kill();
+  if (move == Move::kADayAheadWithoutTheServerBetween) MoveBy(kADay);
+  if (move == Move::kADayBehindWithoutTheServerBetween) MoveBy(-kADay);
+  if (move == Move::kACloudCopyThatNeverHeardItsServer) MoveBy(kTwoDays);
+  if (move == Move::kForwardBeforeTheFirstAnswer) {
+    SetServerAddress("http://127.0.0.1:1");
+    game.Start(Save().Place(1, 1));
+    game.AwaitServer();
   } else {
-    engine().EnterBackground();
+    Offer("NO", ahead);
+    Play(Save().Place(1, 1));
   }
-  game.GetRig().GetClock().Advance(40min);
-  const bool forward = move == Move::kForward || move == Move::kForwardPutRight;
-  const bool back = move == Move::kBack || move == Move::kBackPutRight;
-  MoveBy(forward ? kTwoDays : back ? -kTwoDays : 0);
-  Prepare(reply);
-  atAStart ? game.Launch() : engine().EnterForeground();
-  ASSERT_TRUE(game.GetRig().GetHttp().WaitUntilIdle(20s));
-  if (reply != Reply::kLateAcrossABackground) {
-    engine().Step();
-    EXPECT_EQ(Progress().nSecForOffline, reply == Reply::kOnTime ? 2400 : 0);
+  game.Run(5s);
+  if (move == Move::kACloudCopyThatNeverHeardItsServer) {
+    Helper().SaveDataForCloud();
+    std::string copy = game.host.calls["SaveDataForCloud"].back().at(0);
+    for (const auto& [heard, never] :
+         {std::pair{R"("bLastPrevOnServer":true)", R"("bLastPrevOnServer":false)"},
+          {R"("bLastPrevGapKnown":true)", R"("bLastPrevGapKnown":false)"},
+          {R"("nLastPrevGap":172800,)", R"("nLastPrevGap":0,)"},
+          {R"("nGapFirst":true)", R"("nGapFirst":false)"},
+          {R"("nGap":172800,)", R"("nGap":0,)"}}) {
+      const std::size_t at = copy.find(heard);
+      if (at != std::string::npos) copy.replace(at, std::string_view(heard).size(), never);
+    }
+    game.host.answers["LoadDataSuccess"] = copy;
+    game.host.answers["CheckLoadDataForCloud"] = "1";
+    Helper().LoadDataForCloud();
+    ASSERT_TRUE(game.RunUntil([] { return !Helper().bCloudLoading; }, 2s));
   }
 
-  engine().EnterBackground();
+  // The first absence, of 40 minutes.
+  const bool asleep = move == Move::kASleepBetweenFrames;
+  int paidAtOnce = reply == Reply::kNoServer ? 2400 : 0;
+  if (asleep) {
+    game.GetRig().GetClock().Advance(40min);
+    Prepare(reply);
+  } else if (move == Move::kADayAheadWithoutTheServerBetween ||
+             move == Move::kADayBehindWithoutTheServerBetween) {
+    Leave(atAStart);
+    game.GetRig().GetClock().Advance(20min);
+    SetServerAddress("");
+    Return(atAStart);
+    EXPECT_EQ(Progress().nSecForOffline, 1200) << "on the device's clock, without the server";
+    game.Run(5s);
+    Leave(atAStart);
+    game.GetRig().GetClock().Advance(20min);
+    Prepare(reply);
+    Return(atAStart);
+    paidAtOnce = 1200;
+  } else {
+    Leave(atAStart);
+    game.GetRig().GetClock().Advance(40min);
+    const bool forward = move == Move::kForward || move == Move::kForwardPutRight ||
+                         move == Move::kForwardBeforeTheFirstAnswer;
+    const bool back = move == Move::kBack || move == Move::kBackPutRight;
+    MoveBy(forward ? kTwoDays : back ? -kTwoDays : 0);
+    Prepare(reply);
+    Return(atAStart);
+  }
+  ASSERT_TRUE(game.GetRig().GetHttp().WaitUntilIdle(20s));
+  const bool jumped = move == Move::kForward || move == Move::kBack ||
+                      move == Move::kForwardPutRight || move == Move::kBackPutRight;
+  if (asleep) {
+    GetEngine().Step();  // The first frame after the sleep sends the check.
+    ASSERT_TRUE(game.GetRig().GetHttp().WaitUntilIdle(20s));
+  }
+  bool warned = false;
+  if (reply != Reply::kLateAcrossABackground) {
+    GetEngine().Step();
+    EXPECT_EQ(Progress().nSecForOffline, reply == Reply::kOnTime ? 2400 : paidAtOnce);
+    warned = jumped && reply == Reply::kOnTime;
+    EXPECT_EQ(TakeWarning(), warned ? game.host.texts["abusing_time"] : "");
+  }
+
+  // The second, of 30 minutes, with the device's clock put right if it is to be.
+  GetEngine().EnterBackground();
   game.GetRig().GetClock().Advance(30min);
   if (move == Move::kForwardPutRight || move == Move::kBackPutRight) MoveBy(-ahead);
   Prepare(Reply::kOnTime);
-  engine().EnterForeground();
+  GetEngine().EnterForeground();
   game.AwaitServer();
   EXPECT_EQ(Progress().nSecForOffline, 2400 + 1800);
+  // A check that has accepted a jump accepts the gap that it found; one that is put right was
+  // never a jump for this check, which last heard the wrong clock or none at all.
+  const bool stillWrong = move == Move::kForward || move == Move::kBack;
+  EXPECT_EQ(TakeWarning(), stillWrong && !warned ? game.host.texts["abusing_time"] : "");
 }
 
-std::string ClockCaseName(const TestParamInfo<std::tuple<Move, Reply, bool>>& info) {
+// Every move against every reply, at a start and in the background; a sleep is neither. Without a
+// server the device's clock counts, so only a clock that does not move is asked of it.
+std::vector<ClockCase> ClockCases() {
+  std::vector<ClockCase> cases;
+  for (int move = 0; move <= static_cast<int>(Move::kASleepBetweenFrames); ++move) {
+    for (int reply = 0; reply <= static_cast<int>(Reply::kNoServer); ++reply) {
+      for (const bool atAStart : {false, true}) {
+        const ClockCase row{static_cast<Move>(move), static_cast<Reply>(reply), atAStart};
+        if (row.move == Move::kASleepBetweenFrames && atAStart) continue;
+        const bool stays = row.move == Move::kNone || row.move == Move::kASleepBetweenFrames;
+        if (row.reply == Reply::kNoServer && !stays) continue;
+        cases.push_back(row);
+      }
+    }
+  }
+  return cases;
+}
+
+std::string ClockCaseName(const TestParamInfo<ClockCase>& info) {
   const auto& [move, reply, atAStart] = info.param;
-  return NameOf(move) + "_" + NameOf(reply) + (atAStart ? "_AtAStart" : "_InTheBackground");
+  const char* where = move == Move::kASleepBetweenFrames ? ""
+                      : atAStart                         ? "_AtAStart"
+                                                         : "_InTheBackground";
+  return NameOf(move) + "_" + NameOf(reply) + where;
 }
 
-INSTANTIATE_TEST_SUITE_P(AgainstEveryReply, TheDevicesClock,
-                         Combine(Values(Move::kNone, Move::kForward, Move::kBack,
-                                        Move::kForwardPutRight, Move::kBackPutRight),
-                                 Values(Reply::kOnTime, Reply::kLateAcrossABackground,
-                                        Reply::kWithoutATime, Reply::kNone),
-                                 Bool()),
-                         ClockCaseName);
+INSTANTIATE_TEST_SUITE_P(AgainstEveryReply, TheDevicesClock, ValuesIn(ClockCases()), ClockCaseName);
 
 // The cool-down timers run on the device's clock: a return catches them up once its check is
 // heard, unless that check finds the clock jumped.
@@ -496,6 +653,12 @@ TEST_F(Server, ACopyLoadedBeforeTheTimeCheckAnswersCountsItsTimeAwayFromTheLoad)
 
 TEST_F(Server, AbsurdNumbersStopAtTheirLimits) {
   Play();
+  Answer(200, fmt::format(R"({{"currentTime":{}000,"gift":"Gem_5"}})", Now()));
+  game.Leave(10min);
+  game.AwaitServer();
+  EXPECT_EQ(Money().nCash, 5) << "milliseconds are no time, but the gift counts";
+  EXPECT_EQ(Progress().nSecForOffline, 0);
+  EXPECT_EQ(game.MessageBox(), "");
   Answer(200, R"({"currentTime":-1e999,"adtype":1e30,"ban_ok":1,"gift":7})");
   SwitchAwayAndBack();
   EXPECT_FALSE(Helper().bTimeAbuse) << "no time is no time check";
@@ -504,7 +667,7 @@ TEST_F(Server, AbsurdNumbersStopAtTheirLimits) {
 
   Timers().nGapFirst = true;
   Timers().nGap = 1e308;
-  Answer(200, R"({"currentTime":1e300,"gift":"NO"})");
+  Offer("NO");
   SwitchAwayAndBack();
   EXPECT_THAT(game.GetRig().LogLines(), Contains("server-client gap : 9223372036854775807"));
 }

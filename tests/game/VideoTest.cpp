@@ -27,6 +27,25 @@ TEST_F(Video, PaysItsOwnOfferWhateverOpensMeanwhile) {
   EXPECT_THAT(Money().nCoin, About(kOfflineCoins));
 }
 
+// The video triples what its popup showed, up to the limit; an absence that ends while it plays is
+// offered on its own.
+TEST_F(Video, TheWelcomeBackVideoTriplesWhatItsPopupShowed) {
+  game.Start(Town());
+  game.Leave(3h);
+  game.AwaitPopup(POPUP_OFFLINE_BONUS);
+  ASSERT_EQ(Progress().nSecForOffline, 7200);
+  const double shown = Progress().OFFLINE_Money;
+  TapVideo();
+  game.Leave(15min);
+  game.EndVideo(true);
+  EXPECT_THAT(Money().nCoin, About(3 * shown));
+  game.AwaitPopup(POPUP_OFFLINE_BONUS, 3s);
+  EXPECT_EQ(Progress().nSecForOffline, 900);
+  game.Run(3s);
+  TapRight();
+  EXPECT_THAT(Money().nCoin, About(3 * shown + shown / 8));
+}
+
 TEST_F(Video, EvolvesItsOwnMonster) {
   game.Start(Town().Opened(2).Level(2, 100));
   StartVideoFor(POPUP_EVOLUTION);

@@ -237,6 +237,8 @@ class Main : public Layer {
   int nPopupMonId = 0;
   bool bPopBtnLock = false;  // Its buttons are still fading in.
   std::optional<PopupOffer> offerOnVideo;
+  // The welcome-back coins that the popup showed when its video started: the video pays those.
+  std::optional<double> offlineCoinsOnVideo;
   std::vector<int> evolutionsUnshown;  // By monster number, the oldest first.
   int nRouletteSlot = 0;
   int nLoseCnt = 0;

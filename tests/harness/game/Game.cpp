@@ -15,6 +15,7 @@
 #include "data/MoneyManager.h"
 #include "data/QuestManager.h"
 #include "data/Records.h"
+#include "data/TimeAway.h"
 #include "engine/Dialog.h"
 #include "services/AdManager.h"
 #include "services/ServerHelper.h"
@@ -55,6 +56,7 @@ void ForgetSingletons() {
   GameData::pGameDataInstance_.reset();
   GameHelper::pGameHelperInstance_.reset();
   CoolTimeManager::pCoolTimeManagerInstance_.reset();
+  TimeAway::pTimeAwayInstance_.reset();
   MoneyManager::pMoneyManagerInstance_.reset();
   AdManager::pAdManagerInstance_.reset();
   QuestManager::pQuestManagerInstance_.reset();

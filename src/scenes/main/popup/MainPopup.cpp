@@ -160,6 +160,7 @@ void Main::LeftButtonMain() {
   AdManager& ads = AdManager::getInstance();
   if (const auto flag = KindOf(nPopupType).videoFlag) ads.*flag = true;
   offerOnVideo = LastOffer();
+  if (nPopupType == POPUP_OFFLINE_BONUS) offlineCoinsOnVideo = OfflineReward().coins;
   ads.ShowVideoAd(1);
   if (nPopupType == POPUP_OFFLINE_BONUS || nPopupType == POPUP_BONUS)
     Progress().bOFFLINE_go = false;

@@ -84,11 +84,18 @@ void Boost(const Payout& payout) {
   payout.scene.SpeedUpReal();
 }
 
+// A video pays what its popup showed. An absence that ended while it played was counted on its own,
+// and is offered on its own once it is over.
 void PayOfflineCoins(const Payout& payout) {
-  payout.Pay(OfflineReward());
-  Progress().nSecForOffline = 0;
-  Progress().OFFLINE_Money = 0;
-  Progress().bOFFLINE_go = false;
+  MonsterData& progress = Progress();
+  const std::optional<double> onVideo =
+      std::exchange(payout.scene.offlineCoinsOnVideo, std::nullopt);
+  const double shown = onVideo.value_or(progress.OFFLINE_Money);
+  payout.Pay({.coins = shown});
+  const bool owed = progress.OFFLINE_Money != shown;
+  progress.OFFLINE_Money = owed ? progress.OFFLINE_Money - shown : 0;
+  if (!owed) progress.nSecForOffline = 0;
+  progress.bOFFLINE_go = owed;
   payout.Confirm();
 }
 
