@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <set>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -314,6 +316,135 @@ TEST_F(TheRunnersCoins, AreSavedEveryThirtySeconds) {
   game.Launch();
   EXPECT_GE(Money().nCoin, atTheKill - 31 * perSecond);
   EXPECT_LT(Money().nCoin, atTheKill - 10 * perSecond) << "saved more often than it needs";
+}
+
+// One field of a record, or of the first item of one of its lists, as the save names it.
+struct Field {
+  DataInterface* record;
+  std::string list;  // Empty for the record's own.
+  std::string name;
+};
+
+class EveryFieldThePlayerOwns : public GameTest {
+ protected:
+  // The records' lists. Reading a record builds its lists afresh, and their items hold more than
+  // is saved.
+  static auto Lists() {
+    return std::tie(Timers().arCoolTimeList, Quests().arAchieveList, Progress().arMonsterList,
+                    Progress().arPlaceList);
+  }
+
+  static Dictionary FieldsOf(DataInterface& record) {
+    Dictionary fields;
+    FieldVisitor::Write(record, fields);
+    return fields;
+  }
+
+  static std::vector<Field> All(const std::vector<DataInterface*>& records) {
+    std::vector<Field> all;
+    for (DataInterface* record : records) {
+      const Dictionary fields = FieldsOf(*record);
+      for (const auto& [key, value] : fields.Members()) {
+        const JsonArray* list = value.As<JsonArray>();
+        if (!list) all.push_back({record, "", key});
+        if (!list || list->empty()) continue;
+        for (const auto& member : list->front().As<Dictionary>()->Members())
+          all.push_back({record, key, member.key});
+      }
+    }
+    return all;
+  }
+
+  // Where the field is in these fields of its record.
+  static Dictionary& Holder(Dictionary& fields, const Field& field) {
+    if (field.list.empty()) return fields;
+    return std::get<Dictionary>(
+        std::get<JsonArray>(const_cast<JsonValue&>(Member(fields, field.list)).content)
+            .front()
+            .content);
+  }
+  static const JsonValue& Member(const Dictionary& fields, std::string_view key) {
+    static const JsonValue kAbsent;
+    const auto found = std::ranges::find(fields.Members(), key, &JsonMember::key);
+    return found == fields.Members().end() ? kAbsent : found->value;
+  }
+  static std::string Text(const JsonValue& value) {
+    Dictionary one;
+    one.Set("value", value);
+    return ToJson(one);
+  }
+
+  // The field's value in memory, and in the store.
+  static JsonValue Held(const Field& field) {
+    Dictionary fields = FieldsOf(*field.record);
+    return Member(Holder(fields, field), field.name);
+  }
+  std::string Stored(const Field& field) {
+    const auto text = game.GetRig().GetStore().Get(field.record->strDataKey);
+    Dictionary fields =
+        ParseJson(harness::TestHost::Scramble(text.value_or(""))).value_or(Dictionary{});
+    if (!field.list.empty() && !Member(fields, field.list).As<JsonArray>()) return "absent";
+    return Text(Member(Holder(fields, field), field.name));
+  }
+  bool IsSaved(const Field& field) { return Stored(field) == Text(Held(field)); }
+
+  // Sets the field in memory, and nothing else.
+  static void Put(const Field& field, const JsonValue& value) {
+    Dictionary fields = FieldsOf(*field.record);
+    Holder(fields, field).Set(field.name, value);
+    auto kept = std::apply([](const auto&... lists) { return std::tuple{lists...}; }, Lists());
+    FieldVisitor::Read(*field.record, fields);
+    // What the items hold unsaved comes back; what is saved stays as it was read.
+    const auto restore = [](auto& read, auto& keep) {
+      for (std::size_t i = 0; i < read.size() && i < keep.size(); ++i) {
+        Dictionary saved;
+        FieldVisitor::Write(read[i], saved);
+        FieldVisitor::Read(keep[i], saved);
+      }
+      read = keep;
+    };
+    std::apply(
+        [&](auto&... read) {
+          std::apply([&](auto&... keep) { (restore(read, keep), ...); }, kept);
+        },
+        Lists());
+  }
+
+  static JsonValue Other(JsonValue value) {
+    if (auto* flag = std::get_if<bool>(&value.content)) *flag = !*flag;
+    if (auto* number = std::get_if<double>(&value.content)) *number += 1;
+    if (auto* text = std::get_if<std::string>(&value.content)) *text += "x";
+    return value;
+  }
+};
+
+// What moves on its own is saved every 30 s; anything else is the player's, and reaches the save
+// within a second, even when it is all that changed in a step. Each field is changed alone, and
+// put back.
+TEST_F(EveryFieldThePlayerOwns, ReachesTheSaveWithinASecondWhenItAloneChanges) {
+  static const std::set<std::string, std::less<>> kRunning{"nSpeedTime", "nNowCoolTimeSec",
+                                                           "nLastPrevCoolTime",
+                                                           "nLastPrevCoolTimeSec", "nLastPrevTime"};
+  // Which item is which. The player never changes them.
+  static const std::set<std::pair<std::string, std::string>> kIds{
+      {"arMonsterList", "nMonId"},
+      {"arPlaceList", "nPlaceId"},
+      {"arAchieveList", "nAchieve_Id"},
+      {"arCoolTimeList", "CoolTime_id"}};
+  game.Start(Save().Reached(3));  // Nothing digs.
+  game.Run(1s);
+  for (const Field& field :
+       All({&Settings(), &Timers(), &Money(), &Ads(), &Quests(), &Progress()})) {
+    if (kRunning.contains(field.name) || kIds.contains({field.list, field.name})) continue;
+    const std::string name = field.record->strDataKey + " " + field.list + " " + field.name;
+    ASSERT_TRUE(IsSaved(field)) << name;
+    const JsonValue before = Held(field);
+    Put(field, Other(before));
+    EXPECT_TRUE(game.RunUntil([&] { return IsSaved(field); }, 1s))
+        << name << " is " << Text(Held(field)) << ", saved as " << Stored(field);
+    Put(field, before);
+    ASSERT_TRUE(game.RunUntil([&] { return IsSaved(field); }, 1s)) << name;
+  }
 }
 
 }  // namespace
