@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "data/FieldVisitor.h"
+#include "data/ShopPrices.h"
 #include "engine/Json.h"
 #include "game/PopupTest.h"
 
@@ -316,6 +317,38 @@ TEST_F(TheRunnersCoins, AreSavedEveryThirtySeconds) {
   game.Launch();
   EXPECT_GE(Money().nCoin, atTheKill - 31 * perSecond);
   EXPECT_LT(Money().nCoin, atTheKill - 10 * perSecond) << "saved more often than it needs";
+}
+
+using FastTaps = GameTest;
+
+// Two saves are kept for a burst and they come back four a second, so two seconds of a tap a step
+// cost ten saves or so. The last tap still reaches the save within a second.
+TEST_F(FastTaps, CostAFewSavesASecondAndLoseNothing) {
+  constexpr int kTaps = 120;
+  game.Start(Save().Gems(kTradePrice * kTaps));
+  game.TapButton("Main_Shop_Btn.png");
+  const Vec2 trade = game.CentreOf(*game.FindPicture("Devil_Front.png"));
+  // The index beside the log changes with reads too.
+  const auto log = [&] {
+    Game::Files files = game.StoredFiles();
+    std::erase_if(files, [](const auto& file) { return file.first.ends_with("-shm"); });
+    return files;
+  };
+  int saves = 0;
+  game.GetRig().AfterEachStep([&, stored = log()]() mutable {
+    Game::Files now = log();
+    if (now != stored) ++saves;
+    stored = std::move(now);
+  });
+  for (int tap = 0; tap < kTaps; ++tap) game.Tap(trade);
+  game.Run(1s);
+  game.GetRig().AfterEachStep(nullptr);
+  EXPECT_GE(saves, 8);
+  EXPECT_LE(saves, 2 + 4 * 3);
+  game.Kill();
+  game.Launch();
+  EXPECT_EQ(Money().nDevil, kTradeGoods.devils * kTaps);
+  EXPECT_EQ(Money().nCash, 0);
 }
 
 // One field of a record, or of the first item of one of its lists, as the save names it.

@@ -228,6 +228,17 @@ const UnderWay kUnderWay[] = {
        game.Tap(*game.FindPicture("video_icon.png"));
      },
      [](Game& game) { game.EndVideo(true); }, PopupTest::kGems - 1 + 6, 20},
+    {"ABoostsVideo",
+     [](Game& game) {
+       game.TapButton("Main_Speed_Btn.png");
+       game.AwaitPopup(POPUP_SPEED_BOOST);
+       game.Tap(*game.FindPicture("video_icon.png"));
+     },
+     [](Game& game) {
+       game.EndVideo(true);
+       EXPECT_TRUE(Progress().bSpeedUp);
+     },
+     PopupTest::kGems, 0},
 };
 
 void PrintTo(const UnderWay& underWay, std::ostream* out) { *out << underWay.name; }
