@@ -1,4 +1,5 @@
-// Whatever the player does or is paid survives a kill a second later, and is paid once.
+// Whatever the player does or is paid survives a kill a second later, and is paid once; a kill at
+// any step keeps a payment and what it bought together. The save rule leaves out nothing of theirs.
 
 #include <algorithm>
 #include <cmath>
@@ -143,7 +144,8 @@ class AKillASecondLater : public PopupTest, public WithParamInterface<Way> {
     return Holdings::Now();
   }
 
-  // Long enough for the roll of research and for a toast, and too short for a fight to end.
+  // Long enough for the roll of research and for a toast, and too short for a fight under way to
+  // end.
   static constexpr Seconds kUntilAtRest = 2s;
 
   double dugInASecond = 0;
