@@ -17,7 +17,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
-#include "scenes/main/Main.h"
 #include "services/AdManager.h"
 #include "services/ServerHelper.h"
 #include "ui/GameHelper.h"
@@ -108,8 +107,6 @@ void GameApp::SaveDataAll() {
 }
 
 void GameApp::EnterBackground() {
-  // The game may never come back, and a research whose lamps still roll has been paid for.
-  if (Main* scene = Helper().pMainLayer) scene->FinishResearch();
   BeginAbsence();
   SaveDataAll();
   ServerHelper::getInstance().InsertUserData();

@@ -65,6 +65,8 @@ class MonsterManager {
   int IncreaseResearchLevel(RESEARCH_TYPE type);
   // The kind of the next upgrade: a rotation and a draw take turns.
   RESEARCH_TYPE PickLevelResearch();
+  // Picks the next upgrade and adds its level at once; answers the kind.
+  RESEARCH_TYPE UpgradeResearch();
   double TransDiscountPrice(double price, RESEARCH_TYPE type) const;
   double TransUpValue(double value, RESEARCH_TYPE type) const;
 

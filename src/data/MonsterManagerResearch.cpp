@@ -60,6 +60,12 @@ RESEARCH_TYPE MonsterManager::PickLevelResearch() {
   return GetResearchLevel(picked) < RulesOf(picked).highestLevel ? picked : RESEARCH_MON_UP;
 }
 
+RESEARCH_TYPE MonsterManager::UpgradeResearch() {
+  const RESEARCH_TYPE picked = PickLevelResearch();
+  IncreaseResearchLevel(picked);
+  return picked;
+}
+
 double MonsterManager::TransDiscountPrice(double price, RESEARCH_TYPE type) const {
   return Finite(price * ((100.0 - std::min(GetResearchValue(type), kLargestDiscount)) / 100));
 }

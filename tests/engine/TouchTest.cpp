@@ -267,6 +267,20 @@ TEST_F(Touches, AModalNodeThatComesDuringOneCancelsItOutside) {
   EXPECT_THAT(events, ElementsAre("below began", "below cancelled"));
 }
 
+// A finger that rests does not wait for its next move: the step that a modal node comes in lets go
+// of it, though the node is gone again before the finger moves.
+TEST_F(Touches, AModalNodeThatComesInAStepCancelsOneThatRests) {
+  Listen(Root(), "below", Claim::kShared);
+  rig.Press(kHere);
+  Node& modal = Root().Add(Make<Node>(), {.z = 1});
+  modal.MakeModal();
+  rig.Step();
+  modal.Remove();
+  rig.Move(kThere);
+  rig.Release();
+  EXPECT_THAT(events, ElementsAre("below began", "below cancelled"));
+}
+
 // However a modal node shows, it cancels at once a touch held outside it: one that the back key
 // opens and the next press closes, with no step between, still leaves the touch cancelled. Then
 // touches reach the node again.

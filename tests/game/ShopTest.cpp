@@ -48,18 +48,20 @@ TEST_F(Shop, RemembersItsTabAndStaysShutDuringABattle) {
   EXPECT_TRUE(game.ShowsText("dark_angel"));
 }
 
-TEST_F(Shop, ResearchIsPaidAtOnceAndAppliedWhenTheLampsStop) {
+// The tap pays and decides; the lamps only show what was decided.
+TEST_F(Shop, ResearchIsPaidAndAppliedAtOnceAndShownWhenTheLampsStop) {
   game.Start(Save().Devils(5));
   OpenShop();
   EXPECT_TRUE(game.Shows("120min -> 135min"));
   game.TapCaption("levelup");
   game.TapCaption("levelup");
-  game.Run(1s);
   EXPECT_EQ(Money().nDevil, 3);
-  EXPECT_EQ(ResearchLevels(), 0);
+  EXPECT_EQ(Progress().nUpDiscount, 1);
+  game.Run(1s);
+  EXPECT_EQ(ResearchLevels(), 1);
+  EXPECT_FALSE(game.Shows("1% -> 2%"));
 
   game.Run(0.2s);
-  EXPECT_EQ(Progress().nUpDiscount, 1);
   EXPECT_TRUE(game.Shows("1% -> 2%"));
   EXPECT_THAT(LitLamps(), ElementsAre(RESEARCH_UP_DISCOUNT));
 
@@ -226,6 +228,17 @@ const UnderWay kUnderWay[] = {
        game.Tap(*game.FindPicture("video_icon.png"));
      },
      [](Game& game) { game.EndVideo(true); }, PopupTest::kGems - 1 + 6, 20},
+    {"ABoostsVideo",
+     [](Game& game) {
+       game.TapButton("Main_Speed_Btn.png");
+       game.AwaitPopup(POPUP_SPEED_BOOST);
+       game.Tap(*game.FindPicture("video_icon.png"));
+     },
+     [](Game& game) {
+       game.EndVideo(true);
+       EXPECT_TRUE(Progress().bSpeedUp);
+     },
+     PopupTest::kGems, 0},
 };
 
 void PrintTo(const UnderWay& underWay, std::ostream* out) { *out << underWay.name; }

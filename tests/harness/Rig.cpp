@@ -45,6 +45,7 @@ void Rig::Step(int count) {
     clock_.Advance(engine_.FrameInterval());
     played_ += engine_.FrameInterval();
     engine_.Step();
+    if (afterStep_) afterStep_();
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -42,6 +44,8 @@ class Rig {
   void Run(engine::Seconds time);
   // What the steps so far add up to.
   engine::Seconds TimePlayed() const { return played_; }
+  // Called after each step, from now until the rig is gone.
+  void AfterEachStep(std::function<void()> watch) { afterStep_ = std::move(watch); }
 
   // Whole gestures, each followed by a step. A drag rests before it lets go, so nothing glides.
   void Tap(engine::Vec2 point);
@@ -85,6 +89,7 @@ class Rig {
   engine::Engine engine_;
   engine::Vec2 finger_;
   engine::Seconds played_{0};
+  std::function<void()> afterStep_;
 };
 
 }  // namespace harness

@@ -194,7 +194,8 @@ class Main : public Layer {
   void MakeItemList(Node& panel);
   void ResearchUpgrade();
   void ResearchUpgradeReal();
-  // Applies a research that is paid for and still rolling, if there is one.
+  // Ends the roll of a research, if one is rolling: the level is the player's from the tap on, and
+  // the list shows what it changes.
   void FinishResearch();
   void TouchGemToDevil();
   void MakeShopList(Node& panel);

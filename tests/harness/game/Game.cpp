@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ranges>
 #include <stdexcept>
 #include <utility>
@@ -95,6 +97,24 @@ void Game::Install(const Save& save) {
   save.Apply();
   GameApp::SaveDataAll();
   ForgetSingletons();
+}
+
+Game::Files Game::StoredFiles() const {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    if (!entry.is_regular_file()) continue;
+    std::string& content = files[entry.path().filename()];
+    content.resize(entry.file_size());
+    std::ifstream(entry.path(), std::ios::binary).read(content.data(), std::ssize(content));
+  }
+  return files;
+}
+
+void Game::InstallFiles(const Files& files, std::int64_t now) {
+  if (rig_) throw std::logic_error("The data folder is in use.");
+  for (const auto& [name, content] : files)
+    std::ofstream(folder_.Path() / name, std::ios::binary) << content;
+  now_ = now;
 }
 
 void Game::Launch() { GetRig().Launch(); }

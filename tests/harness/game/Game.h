@@ -39,6 +39,12 @@ class Game {
   // All three.
   void Start(const Save& save = {});
 
+  // The files of the data folder by name: what a kill leaves of the game.
+  using Files = std::map<std::string, std::string>;
+  Files StoredFiles() const;
+  // In place of `Install`: the data folder as a game killed at `now` left it.
+  void InstallFiles(const Files& files, std::int64_t now);
+
   // Stopping. Closing saves, as on a desktop; a kill does not. The next `Launch` goes on from what
   // is stored, at the time that the clock shows.
   void Close();

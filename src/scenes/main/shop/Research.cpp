@@ -96,7 +96,7 @@ bool CanAffordResearch() { return Money().nDevil >= ResearchPrice(); }
 
 Action Flash(Seconds half) { return Sequence(FadeIn(half), FadeOut(half)); }
 
-// The lamps flash in turn, then all at once; the picked one comes back on and ends the research.
+// The lamps flash in turn, then all at once; the picked one comes back on and shows the new level.
 void RollLamps(Main& scene, Node& panel) {
   for (const Card& card : kCards) {
     Node* lamp = panel.Child(TAG_RESEARCH_LAMP + card.kind);
@@ -126,9 +126,10 @@ void Main::ResearchUpgrade() {
   Click();
   if (!CanAffordResearch()) return Toast("need_devil_left");
 
+  // The devils and the level they buy change in the same step, so that no save holds one alone.
   bResearchDoing = true;
   Grant({.devils = SaturatingSubtract(0, ResearchPrice())});
-  nResearchType = Monsters().PickLevelResearch();
+  nResearchType = Monsters().UpgradeResearch();
   if (Node* panel = kShopPopup.Panel(*this)) RollLamps(*this, *panel);
 }
 
@@ -137,7 +138,6 @@ void Main::FinishResearch() {
   bResearchDoing = false;
   Sound("merge.wav");
   const auto kind = static_cast<RESEARCH_TYPE>(nResearchType);
-  Monsters().IncreaseResearchLevel(kind);
   if (kind != RESEARCH_BONUS_OFFLINE) RefreshBlock(kind == RESEARCH_MAKE_DISCOUNT);
 }
 
