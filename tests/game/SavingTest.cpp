@@ -374,9 +374,9 @@ class EveryFieldThePlayerOwns : public GameTest {
     return fields;
   }
 
-  static std::vector<Field> All(const std::vector<DataInterface*>& records) {
+  static std::vector<Field> All() {
     std::vector<Field> all;
-    for (DataInterface* record : records) {
+    for (DataInterface* record : AllRecords()) {
       const Dictionary fields = FieldsOf(*record);
       for (const auto& [key, value] : fields.Members()) {
         const JsonArray* list = value.As<JsonArray>();
@@ -467,8 +467,7 @@ TEST_F(EveryFieldThePlayerOwns, ReachesTheSaveWithinASecondWhenItAloneChanges) {
       {"arCoolTimeList", "CoolTime_id"}};
   game.Start(Save().Reached(3));  // Nothing digs.
   game.Run(1s);
-  for (const Field& field :
-       All({&Settings(), &Timers(), &Money(), &Ads(), &Quests(), &Progress()})) {
+  for (const Field& field : All()) {
     if (kRunning.contains(field.name) || kIds.contains({field.list, field.name})) continue;
     const std::string name = field.record->strDataKey + " " + field.list + " " + field.name;
     ASSERT_TRUE(IsSaved(field)) << name;
