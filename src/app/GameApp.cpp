@@ -22,6 +22,7 @@
 #include "services/ServerHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/Layout.h"
+#include "ui/SaveNotice.h"
 #include "ui/Widgets.h"
 
 namespace grim {
@@ -100,9 +101,20 @@ void GameApp::InitSetting() {
 void GameApp::StepEnded(Seconds step) {
   if (!bInitDone) return;
   CountPlayedTime(step);
+  SaveIfDue(step);
+  // Whichever save failed, or worked again, the player hears of it.
+  if (const bool failing = Device().store.LastFlushFailed(); failing != savesFailing_) {
+    savesFailing_ = failing;
+    failing ? save_notice::ShowFailing() : save_notice::ShowWorking();
+  }
+}
+
+void GameApp::SaveIfDue(Seconds step) {
   sinceSave_ += step;
   savesLeft_ = std::min(savesLeft_ + step.count() * kSavesPerSecond, kSavesKept);
-  if (sinceSave_ >= kLongestBetweenSaves) {
+  // The store keeps what it could not write, and the next save takes it along.
+  const Seconds longest = savesFailing_ ? kBetweenTries : kLongestBetweenSaves;
+  if (sinceSave_ >= longest) {
     SaveDataAll();
   } else if (savesLeft_ >= 1 && AnyRecordChanged()) {
     SaveDataAll();
@@ -129,6 +141,8 @@ void GameApp::EnterBackground() {
   if (Main* scene = Helper().pMainLayer) scene->FinishResearch();
   BeginAbsence();
   SaveDataAll();
+  // Off the frames' way: what is saved now survives a power cut while the game is out of sight.
+  Device().store.Sync();
   ServerHelper::getInstance().InsertUserData();
   Engine::Get().StopFrameLoop();
   NuvrelCommon::SetLocalPush(Monsters().GetPushTimeForOffline(), Text("push_ment"),

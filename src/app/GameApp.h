@@ -37,10 +37,15 @@ class GameApp : public Application {
   static constexpr double kSavesPerSecond = 4;
   static constexpr double kSavesKept = 2;
   static constexpr Seconds kLongestBetweenSaves{30};
+  // While saves fail, one is tried this often, whether the records change or not.
+  static constexpr Seconds kBetweenTries{3};
+
+  void SaveIfDue(Seconds step);
 
   bool bInitDone = false;
   double savesLeft_ = kSavesKept;
   Seconds sinceSave_{0};  // In steps.
+  bool savesFailing_ = false;
 };
 
 }  // namespace grim
