@@ -4,6 +4,7 @@
 #include <array>
 #include <ctime>
 #include <map>
+#include <vector>
 
 #include "LateGame.h"
 #include "Measures.h"
@@ -161,14 +162,21 @@ void Fight(benchmark::State& state) {
   }
 }
 
+// In wall time, on a file on the disk: how long a save keeps the step waiting, the disk included.
 void SaveAll(benchmark::State& state) {
   LateGame game;
-  Milliseconds total{};
+  std::vector<double> saves;
   while (state.KeepRunning()) {
     game.Run(1s);  // The database would skip the pages that have not changed.
-    total += TimeOf(grim::GameApp::SaveDataAll);
+    saves.push_back(TimeOf(grim::GameApp::SaveDataAll).count());
   }
-  SetAverage(state, "save_ms", total);
+  std::ranges::sort(saves);
+  const auto share = [&](double part) {
+    return saves[static_cast<std::size_t>(part * (saves.size() - 1))];
+  };
+  state.counters = {{"save_median_ms", share(0.5)},
+                    {"save_p95_ms", share(0.95)},
+                    {"save_worst_ms", saves.back()}};
 }
 
 // The saves are counted during the minute. They and the check at the end of each step run inside

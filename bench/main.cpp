@@ -16,7 +16,7 @@ BENCHMARK(BuildScene)->Iterations(1);
 BENCHMARK(Step)->Iterations(3600);
 // The other two waves are swept away, and overrun the monsters.
 BENCHMARK(Fight)->Iterations(1)->Arg(100)->Arg(kEvenWave)->Arg(200);
-BENCHMARK(SaveAll)->Iterations(200);
+BENCHMARK(SaveAll)->Iterations(400);
 BENCHMARK(SavingWhilePlaying)->Iterations(1);
 BENCHMARK(DrawAgainstSdl)->Iterations(600);
 BENCHMARK(DrawManyRows)->Iterations(4);
@@ -39,7 +39,8 @@ constexpr auto kGoals = std::to_array<Goal>({
     {"against_5_rows", "a frame with 90 rows open, against 5", 1.1, "x"},
     {"fps", "the real window, without a GPU", 60, "frames/s", true},
     {"build_ms", "building the main scene, nothing cached", 150, "ms"},
-    {"save_ms", "SaveDataAll", 3, "ms"},
+    {"save_median_ms", "a save, in wall time: the median", 1, "ms"},
+    {"save_p95_ms", "  and the 95th percentile", 1, "ms"},
     {"saving_percent", "the cost of saving during a minute of fast play", 1, "% of a core"},
     {"resident_mb", "memory after scrolling the list and a fight", 200, "MB"},
     {"growth_mb", "its growth from minute 10 to minute 120", 2, "MB"},

@@ -21,6 +21,7 @@
 #include "services/ServerHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/Layout.h"
+#include "ui/SaveNotice.h"
 #include "ui/Widgets.h"
 
 namespace grim {
@@ -87,9 +88,20 @@ void GameApp::StepEnded(Seconds step) {
   if (!bInitDone) return;
   // The device slept between two frames, and the server's clock tells for how long.
   if (CountPlayedTime(step)) ServerHelper::getInstance().GetCurrentServerTime();
+  SaveIfDue(step);
+  // Whichever save failed, or worked again, the player hears of it.
+  if (const bool failing = Device().store.LastFlushFailed(); failing != savesFailing_) {
+    savesFailing_ = failing;
+    failing ? save_notice::ShowFailing() : save_notice::ShowWorking();
+  }
+}
+
+void GameApp::SaveIfDue(Seconds step) {
   sinceSave_ += step;
   savesLeft_ = std::min(savesLeft_ + step.count() * kSavesPerSecond, kSavesKept);
-  if (sinceSave_ >= kLongestBetweenSaves) {
+  // The store keeps what it could not write, and the next save takes it along.
+  const Seconds longest = savesFailing_ ? kBetweenTries : kLongestBetweenSaves;
+  if (sinceSave_ >= longest) {
     SaveDataAll();
   } else if (savesLeft_ >= 1 && AnyRecordChanged()) {
     SaveDataAll();
@@ -109,6 +121,8 @@ void GameApp::SaveDataAll() {
 void GameApp::EnterBackground() {
   BeginAbsence();
   SaveDataAll();
+  // Off the frames' way: what is saved now survives a power cut while the game is out of sight.
+  Device().store.Sync();
   ServerHelper::getInstance().InsertUserData();
   Engine::Get().StopFrameLoop();
   NuvrelCommon::SetLocalPush(Monsters().GetPushTimeForOffline(), Text("push_ment"),

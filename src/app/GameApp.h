@@ -16,19 +16,19 @@ class GameApp : public Application {
   bool StartUp() override;
   void EnterBackground() override;
   void EnterForeground() override;
-  // Saves the game when a step has changed it; see `SaveDataAll`.
+  // The one place that decides when the game saves, so that no payer saves for itself: a step
+  // that changed a record is saved as it ends, a few times a second at most, and what runs on its
+  // own (the coins that the board digs up, the timers' counts) at least every 30 s. So a kill loses
+  // nothing that was done or paid a second before it. While saves fail, the player is told and one
+  // is tried every few seconds until it works. Going to the background saves too.
   void StepEnded(Seconds step) override;
   SurfaceAttributes InitSurfaceAttributes() const override;
   // As the game's own popups say it.
   std::string MessageBoxButton() const override;
 
-  // Loads the six records afresh and resets what the singletons keep only while running.
+  // Loads every record afresh and resets what the singletons keep only while running.
   void InitSetting();
-  // Saves the six records; they commit as one. When the game saves is decided in one place, so that
-  // no payer saves for itself: a step that changes a record is saved as it ends, a few times a
-  // second at most, and what runs on its own (the coins that the board digs up, the timers' counts)
-  // at least every 30 s. So a kill loses nothing that was done or paid a second before it. Going to
-  // the background saves too.
+  // Saves every record; they commit as one. Only `StepEnded`, the background and the cloud call it.
   static void SaveDataAll();
 
  private:
@@ -37,10 +37,15 @@ class GameApp : public Application {
   static constexpr double kSavesPerSecond = 4;
   static constexpr double kSavesKept = 2;
   static constexpr Seconds kLongestBetweenSaves{30};
+  // While saves fail, one is tried this often, whether the records change or not.
+  static constexpr Seconds kBetweenTries{3};
+
+  void SaveIfDue(Seconds step);
 
   bool bInitDone = false;
   double savesLeft_ = kSavesKept;
   Seconds sinceSave_{0};  // In steps.
+  bool savesFailing_ = false;
 };
 
 }  // namespace grim

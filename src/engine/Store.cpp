@@ -8,10 +8,13 @@
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -23,11 +26,21 @@ constexpr auto kFileName = "save.db";
 // SQLite keeps a database in up to four files, which only make sense together. The main one comes
 // last, so that a move that is cut short is taken up again at the next start.
 constexpr std::array kFileEndings{"-wal", "-shm", "-journal", ""};
+// A log this long is copied into the main file. After each copy the log starts again, and the
+// commit that starts it syncs the log's header, in the frame: a long log makes that rare.
+constexpr int kLongLog = 1000;  // Pages.
+
+std::string Explain(StoreError::Cause cause, const fs::path& path, std::string_view reason) {
+  if (cause == StoreError::Cause::kHeld) {
+    return fmt::format("Another running copy holds {}. Close it, or choose another data folder.",
+                       path.string());
+  }
+  return fmt::format("Cannot save to {} ({}). Make it writable, or choose another data folder.",
+                     path.string(), reason);
+}
 
 [[noreturn]] void ThrowUnusable(const fs::path& path, std::string_view reason) {
-  throw StoreError(
-      fmt::format("Cannot save to {} ({}). Make it writable, or choose another data folder.",
-                  path.string(), reason));
+  throw StoreError(StoreError::Cause::kUnusable, path, std::string(reason));
 }
 
 // Holds a folder against other programs. The system lets go of it however the process ends.
@@ -41,9 +54,7 @@ class FolderLock {
     if (descriptor_ < 0) ThrowUnusable(folder, std::strerror(errno));
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       close(descriptor_);
-      throw StoreError(
-          fmt::format("Another running copy holds {}. Close it, or choose another data folder.",
-                      folder.string()));
+      throw StoreError(StoreError::Cause::kHeld, folder);
     }
   }
   FolderLock(const FolderLock&) = delete;
@@ -70,10 +81,78 @@ class SqlError : public std::runtime_error {
   int code_;
 };
 
+// Copies the write-ahead log into the main file on a thread of its own, which waits for the disk
+// there. So a commit only adds to the log, which the system writes out in its own time: a kill
+// keeps it, and a power cut can only take the file back to an earlier commit, whole.
+class Checkpointer {
+ public:
+  // Answers null if the file cannot be opened a second time.
+  static std::unique_ptr<Checkpointer> Open(const fs::path& file) {
+    sqlite3* opened = nullptr;
+    // A connection finds the log when it first reads.
+    if (sqlite3_open(fs::absolute(file).c_str(), &opened) != SQLITE_OK ||
+        sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_close(opened);
+      return nullptr;
+    }
+    return std::unique_ptr<Checkpointer>(new Checkpointer(opened));
+  }
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+  ~Checkpointer() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    sqlite3_close(connection_);
+  }
+
+  // Returns at once.
+  void Ask() {
+    {
+      const std::lock_guard lock(mutex_);
+      asked_ = true;
+    }
+    wake_.notify_one();
+  }
+
+  // On the caller's thread: what was committed is on the disk when it returns.
+  void CopyNow() {
+    const std::lock_guard copying(copying_);
+    sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+
+ private:
+  explicit Checkpointer(sqlite3* connection)
+      : connection_(connection), thread_([this] { Serve(); }) {}
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return asked_ || stopping_; });
+      if (stopping_) return;
+      asked_ = false;
+      lock.unlock();
+      CopyNow();  // A copy that fails, for a full disk say, is tried again after the next commit.
+      lock.lock();
+    }
+  }
+
+  sqlite3* connection_;
+  std::mutex copying_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool asked_ = false;
+  bool stopping_ = false;
+  std::thread thread_;  // Last, as it uses the rest.
+};
+
 // The file behind the store. Every operation throws `SqlError`.
 class Database {
  public:
-  explicit Database(const fs::path& file) {
+  explicit Database(const fs::path& file) : file_(file) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(fs::absolute(file).c_str(), &opened);
     connection_.reset(opened);
@@ -93,11 +172,24 @@ class Database {
     const Statement all = Prepare("SELECT key, value FROM store");
     while (Step(all)) entries[Column(all, 0)] = Column(all, 1);
 
-    // With a write-ahead log, a commit that survives a power cut costs one sync instead of four.
-    Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 100");
+    // With a write-ahead log, a commit waits for no disk, and stays whole whenever it is cut short.
+    Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Run("DELETE FROM store WHERE false");  // Fails if the file takes no writes.
-    FoldLogOnClosing(true);
+    FoldLogOnClosing(true);  // The last connection to close copies the log in, on the way out.
+    checkpointer_ = Checkpointer::Open(file_);
+    if (checkpointer_) {
+      sqlite3_wal_hook(connection_.get(), AskForCopy, checkpointer_.get());
+    } else {
+      sqlite3_wal_autocheckpoint(connection_.get(), kLongLog);
+    }
     return entries;
+  }
+
+  // Waits until every commit is on the disk.
+  void Sync() {
+    if (checkpointer_) return checkpointer_->CopyNow();
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                              nullptr);
   }
 
   // Writes all of `keys` or none of them.
@@ -150,7 +242,14 @@ class Database {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
   }
 
+  static int AskForCopy(void* checkpointer, sqlite3*, const char*, int pages) {
+    if (pages >= kLongLog) static_cast<Checkpointer*>(checkpointer)->Ask();
+    return SQLITE_OK;
+  }
+
+  fs::path file_;
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
+  std::unique_ptr<Checkpointer> checkpointer_;  // Goes first, so that this connection is the last.
 };
 
 void RequireWritable(const fs::path& path) {
@@ -177,9 +276,16 @@ fs::path MoveAside(const fs::path& file) {
 
 }  // namespace
 
+StoreError::StoreError(Cause cause, fs::path path, std::string reason)
+    : std::runtime_error(Explain(cause, path, reason)),
+      cause_(cause),
+      path_(std::move(path)),
+      reason_(std::move(reason)) {}
+
 // All entries are read when the store opens, so that damage shows then and reading never fails.
 struct Store::State {
-  explicit State(const fs::path& folder) : lock(folder), file(folder / kFileName) {}
+  State() = default;
+  explicit State(const fs::path& folder) : lock(std::in_place, folder), file(folder / kFileName) {}
 
   // Answers false when the file is damaged.
   bool Open() {
@@ -194,7 +300,7 @@ struct Store::State {
     }
   }
 
-  FolderLock lock;
+  std::optional<FolderLock> lock;
   fs::path file;
   fs::path damagedFile;
   std::unique_ptr<Database> database;
@@ -219,6 +325,8 @@ Store::Store(const fs::path& folder) : state_(std::make_unique<State>(folder)) {
   if (!state_->Open()) ThrowUnusable(state_->file, "a new file does not read back");
 }
 
+Store::Store() : state_(std::make_unique<State>()) {}
+
 Store::~Store() = default;
 
 std::optional<std::string> Store::Get(std::string_view key) const {
@@ -233,17 +341,23 @@ void Store::Set(std::string_view key, std::string_view value) {
 }
 
 void Store::Flush() {
-  if (state_->openBatches > 0 || state_->unflushed.empty()) return;
+  if (!state_->database || state_->openBatches > 0 || state_->unflushed.empty()) return;
   try {
     state_->database->Commit(state_->unflushed, state_->entries);
     state_->unflushed.clear();
     state_->lastFlushFailed = false;
   } catch (const SqlError& error) {
     // The keys stay unflushed: the next flush takes them along, and cannot mix new with old.
+    if (!state_->lastFlushFailed) {
+      std::fprintf(stderr, "Could not save to %s (%s). The previous save is kept.\n",
+                   state_->file.c_str(), error.what());
+    }
     state_->lastFlushFailed = true;
-    std::fprintf(stderr, "Could not save to %s (%s). The previous save is kept.\n",
-                 state_->file.c_str(), error.what());
   }
+}
+
+void Store::Sync() {
+  if (state_->database) state_->database->Sync();
 }
 
 bool Store::LastFlushFailed() const { return state_->lastFlushFailed; }

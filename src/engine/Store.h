@@ -11,11 +11,27 @@ namespace engine {
 
 // The data folder cannot be used. The message is one line that tells the player what to do.
 class StoreError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
+ public:
+  enum class Cause {
+    kUnusable,  // The path cannot be made, read or written, for the reason given.
+    kHeld,      // Another copy of the program holds the folder, which is the path.
+  };
+  StoreError(Cause cause, std::filesystem::path path, std::string reason = "");
+
+  Cause GetCause() const { return cause_; }
+  const std::filesystem::path& Path() const { return path_; }
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  Cause cause_;
+  std::filesystem::path path_;
+  std::string reason_;
 };
 
-// Texts by key, kept in `save.db` in the data folder. What was flushed survives a kill or a power
-// cut; everything written since the previous flush commits as one.
+// Texts by key, kept in `save.db` in the data folder. Everything written since the previous flush
+// commits as one. A flush waits for no disk: what it commits survives a kill at once, and a power
+// cut once the system has written it out, which `Sync` waits for; until then, a power cut takes the
+// store back to an earlier flush, whole.
 class Store {
  public:
   // While one lives, flushes wait; the outermost commits them all as one when it ends.
@@ -33,13 +49,18 @@ class Store {
   // Creates the folder if need be and holds it against other copies of the program.
   // Throws `StoreError`.
   explicit Store(const std::filesystem::path& folder);
+  // Keeps nothing on the disk: for a program that has no folder to save in.
+  Store();
   ~Store();
 
   // Sees writes that are not flushed yet.
   std::optional<std::string> Get(std::string_view key) const;
   void Set(std::string_view key, std::string_view value);
-  // A failure is reported on stderr and leaves the previous save whole.
+  // A failure leaves the previous save whole. The first of a run of failures is reported on stderr.
   void Flush();
+  // Waits until every flush so far would survive a power cut. It takes a few milliseconds: not for
+  // the middle of play.
+  void Sync();
 
   bool LastFlushFailed() const;
   // Where a damaged file was moved to when the store was opened; empty if it was sound.

@@ -3,15 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
+#include "harness/FullDisk.h"
+#include "harness/Process.h"
 #include "harness/TempFolder.h"
 
 namespace engine {
@@ -33,22 +36,70 @@ void Overwrite(const fs::path& file, std::uintmax_t offset, const std::string& b
       << bytes;
 }
 
-// While one lives, no file can grow beyond a quarter of a megabyte.
-class FullDisk {
+// While one lives, SQLite's files note each sync of the disk, and on which thread.
+class SyncWatch {
  public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &limit_);
-    const rlimit small{1 << 18, limit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
+  SyncWatch() {
+    base_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *base_;
+    vfs_.zName = "watching syncs";
+    vfs_.pAppData = this;
+    vfs_.xOpen = Open;
+    sqlite3_vfs_register(&vfs_, 1);
   }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &limit_);
-    std::signal(SIGXFSZ, handler_);
+  SyncWatch(const SyncWatch&) = delete;
+  SyncWatch& operator=(const SyncWatch&) = delete;
+  ~SyncWatch() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(base_, 1);
   }
 
+  int OnThisThread() const { return Count(true); }
+  int OnOthers() const { return Count(false); }
+
  private:
-  sighandler_t handler_;
-  rlimit limit_{};
+  // A file's methods are the system's own, but for the sync.
+  struct Methods {
+    sqlite3_io_methods methods;  // First, so that a file's methods lead back here.
+    const sqlite3_io_methods* original;
+    SyncWatch* watch;
+  };
+
+  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out) {
+    auto* watch = static_cast<SyncWatch*>(vfs->pAppData);
+    const int result = watch->base_->xOpen(watch->base_, name, file, flags, out);
+    if (result != SQLITE_OK || !file->pMethods) return result;
+    const std::lock_guard lock(watch->mutex_);
+    auto& methods = watch->methods_[file->pMethods];
+    if (!methods) {
+      methods = std::make_unique<Methods>(Methods{*file->pMethods, file->pMethods, watch});
+      methods->methods.xSync = Sync;
+    }
+    file->pMethods = &methods->methods;
+    return result;
+  }
+
+  static int Sync(sqlite3_file* file, int flags) {
+    const auto* methods = reinterpret_cast<const Methods*>(file->pMethods);
+    {
+      const std::lock_guard lock(methods->watch->mutex_);
+      methods->watch->syncs_.push_back(std::this_thread::get_id());
+    }
+    return methods->original->xSync(file, flags);
+  }
+
+  int Count(bool here) const {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(std::ranges::count_if(syncs_, [&](std::thread::id thread) {
+      return (thread == std::this_thread::get_id()) == here;
+    }));
+  }
+
+  sqlite3_vfs* base_;
+  sqlite3_vfs vfs_{};
+  mutable std::mutex mutex_;
+  std::map<const sqlite3_io_methods*, std::unique_ptr<Methods>> methods_;
+  std::vector<std::thread::id> syncs_;
 };
 
 class StoreTest : public testing::Test {
@@ -74,7 +125,7 @@ class StoreTest : public testing::Test {
   void FailToFlush(Store& store) const {
     store.Set("coins", "spent");
     store.Set("board", huge);
-    const FullDisk fullDisk;
+    const harness::FullDisk fullDisk(1 << 18);
     testing::internal::CaptureStderr();
     store.Flush();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Could not save"));
@@ -129,6 +180,25 @@ TEST_F(StoreTest, ABatchCommitsAsOneWhenTheOutermostEnds) {
   EXPECT_EQ(store.Get("first"), "new");
   EXPECT_EQ(store.Get("second"), "new");
   EXPECT_EQ(store.Get("third"), std::nullopt);
+}
+
+// A flush is part of a frame. The log that it adds to is copied into the file on another thread,
+// which waits for the disk there, or on the way to the background. The flush that starts the log
+// again syncs its header.
+TEST_F(StoreTest, AFlushWaitsForTheDiskOnlyWhenTheLogStartsAgain) {
+  const SyncWatch syncs;
+  Store store(folder);
+  const int opening = syncs.OnThisThread();
+  for (int flush = 0; flush < 300; ++flush) {
+    store.Set("board", std::string(20'000, static_cast<char>('a' + flush % 26)));
+    store.Flush();
+  }
+  EXPECT_FALSE(store.LastFlushFailed());
+  EXPECT_LE(syncs.OnThisThread(), opening + 2);
+  EXPECT_TRUE(harness::Eventually([&] { return syncs.OnOthers() > 0; }));
+
+  store.Sync();
+  EXPECT_GT(syncs.OnThisThread(), opening);
 }
 
 TEST_F(StoreTest, AFailedFlushLeavesThePreviousSaveWhole) {

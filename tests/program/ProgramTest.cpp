@@ -19,6 +19,8 @@ using harness::Process;
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
 
+constexpr engine::Colour kCardColour{44, 30, 78};  // The engine's dialogs'.
+
 // The real program, drawing into memory, with a home folder of its own.
 class Program : public testing::Test {
  protected:
@@ -68,11 +70,6 @@ TEST_F(Program, RefusesBadInputInOneLineThatSaysWhatToDo) {
   ExpectRefusal({"--data-dir"}, "--help");
   ExpectRefusal({"--server", "example.org"}, "https://");
 
-  std::ofstream(home / "file") << "No folder can be made in a file.";
-  ExpectRefusal({"--data-dir", home / "file/data"}, "choose another data folder");
-  const engine::Store otherCopy(home / "held");
-  ExpectRefusal({"--data-dir", home / "held"}, "Another running copy");
-
   environment.pop_back();
   ExpectRefusal({}, "display.*graphical desktop");
 
@@ -80,6 +77,33 @@ TEST_F(Program, RefusesBadInputInOneLineThatSaysWhatToDo) {
   program = home / "grimbleton";
   ExpectRefusal({}, "assets are missing");
   EXPECT_FALSE(fs::exists(data));
+}
+
+// A player who started it from a menu has no terminal to read.
+TEST_F(Program, ShowsWhyItCannotSaveInAWindowUntilThePlayerClosesIt) {
+  const harness::VirtualDisplay display;
+  environment.back() = "DISPLAY=" + display.Name();
+  std::ofstream(home / "file") << "No folder can be made in a file.";
+  const engine::Store otherCopy(home / "held");
+  for (const auto& [folder, advice] : {std::pair{home / "file/data", "choose another data folder"},
+                                       {home / "held", "Another running copy"}}) {
+    SCOPED_TRACE(advice);
+    Process game = Start({"--data-dir", folder});
+    ASSERT_TRUE(Eventually([&] { return game.Errors().ends_with('\n'); }));
+    EXPECT_THAT(game.Errors(),
+                testing::MatchesRegex("grimbleton: [^\n]*" + std::string(advice) + "[^\n]*\n"));
+    // The message box's card fills a good part of the window.
+    ASSERT_TRUE(Eventually([&] {
+      const engine::Bitmap shown = display.CaptureWindow();
+      int card = 0;
+      for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) card += shown.At(x, y) == kCardColour;
+      }
+      return card > shown.Width() * shown.Height() / 10;
+    }));
+    display.OnWindow("windowfocus --sync key Escape");
+    EXPECT_EQ(game.Wait(), 1);
+  }
 }
 
 TEST_F(Program, SavesAndEndsQuietlyOnASignal) {

@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlTypesetter.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/FolderRefusal.h"
 
 namespace grim {
 namespace {
@@ -86,6 +87,29 @@ void ReportDamagedSave(const Engine& engine, const fs::path& keptAs) {
   engine.ShowMessageBox(message(keptAs.filename()), kTitle);
 }
 
+// Says in a window why the game cannot save, until the player closes it, and answers failure.
+int Refuse(SdlTypesetter& typesetter, DesktopWindow& window, const fs::path& assetFolder,
+           const Locale& locale, const StoreError& error) {
+  Complain(error.what());
+  Store nothingKept;
+  SdlAudio audio;
+  Assets assets(assetFolder.parent_path());
+  HttpClient http;
+  SystemClock clock;
+  SystemRandom random;
+  const TextTable texts(assetFolder / "text", locale.language);
+  Desktop* desktop = nullptr;
+  FolderRefusal refusal(texts, error, [&desktop] { desktop->Quit(); });
+  Engine engine(refusal, {window, typesetter, audio, assets, nothingKept, http, clock, random,
+                          locale.language});
+  DesktopLoop loop(engine, window);
+  desktop = &loop;
+  engine.OpenWindow(kTitle);
+  engine.Launch();
+  loop.Run();
+  return EXIT_FAILURE;
+}
+
 int Play(const Options& options) {
   const fs::path assetFolder = AssetFolder();
   const fs::path dataFolder = DataFolder(options);
@@ -93,7 +117,13 @@ int Play(const Options& options) {
 
   SdlTypesetter typesetter;
   DesktopWindow window(typesetter, assetFolder / "icon.png");
-  Store store(dataFolder);
+  std::optional<Store> opened;
+  try {
+    opened.emplace(dataFolder);
+  } catch (const StoreError& error) {
+    return Refuse(typesetter, window, assetFolder, locale, error);
+  }
+  Store& store = *opened;
   SdlAudio audio;
   Assets assets(assetFolder.parent_path());
   HttpClient http;

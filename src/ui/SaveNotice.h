@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/Namespace.h"
+
+namespace grim {
+
+// A banner that tells the player whether the game can be saved. It lies under the heads-up bar on
+// the engine's overlay, so it stays over every scene and below the message boxes, and it takes no
+// touch: the game goes on under it.
+namespace save_notice {
+
+// Stays until `ShowWorking`.
+void ShowFailing();
+// Says so for a few seconds, then goes; nothing, if no failure was shown.
+void ShowWorking();
+
+}  // namespace save_notice
+}  // namespace grim
