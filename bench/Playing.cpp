@@ -1,8 +1,11 @@
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -164,6 +167,12 @@ void Fight(benchmark::State& state) {
 
 // In wall time, on a file on the disk: how long a save keeps the step waiting, the disk included.
 void SaveAll(benchmark::State& state) {
+  // A folder in memory would wait for no disk whatever the store does.
+  struct statfs folder {};
+  if (statfs(std::filesystem::temp_directory_path().c_str(), &folder) == 0 &&
+      folder.f_type == TMPFS_MAGIC) {
+    return state.SkipWithError("the temporary folder is in memory: set TMPDIR to one on a disk");
+  }
   LateGame game;
   std::vector<double> saves;
   while (state.KeepRunning()) {
