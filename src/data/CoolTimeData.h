@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/DataInterface.h"
@@ -39,6 +40,13 @@ class CoolTimeData : public DataInterface {
   // The clocks as the last time check found them, to tell a jump of the device's.
   bool nGapFirst{};  // `nGap` has been measured and is trusted.
   double nGap{};     // The device's clock minus the server's, in seconds.
+
+  // All that the record holds of this device's clocks, which a copy from another device must not
+  // bring along.
+  auto Clocks() {
+    return std::tie(nLastPrevTime, bLastPrevOnServer, bLastPrevGapKnown, nLastPrevGap, nGapFirst,
+                    nGap);
+  }
 
  private:
   void AfterLoading() override;

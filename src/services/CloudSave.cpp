@@ -54,20 +54,20 @@ bool IsWholeGame(const Dictionary& download) {
   });
 }
 
+template <typename... Fields>
+std::tuple<Fields...> Copied(const std::tuple<Fields&...>& fields) {
+  return fields;
+}
+
 // The copy is played from now on: its time away counts from this game's last-active time, on this
 // game's clock, not from its own last save. The gap between the clocks is this device's too.
 void StoreRecords(const Dictionary& download) {
   CoolTimeData& timers = Timers();
-  const auto clocks =
-      std::tuple(timers.nLastPrevTime, timers.bLastPrevOnServer, timers.bLastPrevGapKnown,
-                 timers.nLastPrevGap, timers.nGapFirst, timers.nGap);
+  const auto clocks = Copied(timers.Clocks());
   const Store::Batch asOne(Device().store);
   for (DataInterface* record : CloudRecords()) {
     record->SetData(ToJson(*download.Find<Dictionary>(record->strDataKey)), true);
-    if (record == &timers) {
-      std::tie(timers.nLastPrevTime, timers.bLastPrevOnServer, timers.bLastPrevGapKnown,
-               timers.nLastPrevGap, timers.nGapFirst, timers.nGap) = clocks;
-    }
+    if (record == &timers) timers.Clocks() = clocks;
     record->SaveData();
   }
 }

@@ -24,7 +24,6 @@ void Main::RestartWithoutAds() {
                         helper.bVideoPlaying || helper.IsPopupShowing();
   if (!bRestartOwed || underWay) return;
   bRestartOwed = false;
-  FinishResearch();
   helper.ForgetPopups();
   helper.bGoMainDirect = true;
   Engine::Get().RunScene(Intro::createScene());
