@@ -4,6 +4,7 @@ namespace grim {
 
 template <typename Field>
 void FieldVisitor::Visit(const char* name, Field& field, const Field& initial, auto get, auto set) {
+  if (job_ == Job::kListRunning) return;
   if (job_ == Job::kRead) {
     field = get(name, *source_);
   } else {

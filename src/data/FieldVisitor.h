@@ -39,6 +39,16 @@ class FieldVisitor {
     return visitor.print_;
   }
 
+  // The names of the fields that run on their own, those of the items of its lists included.
+  template <typename Record>
+  static std::vector<std::string> RunningNames(Record& record) {
+    std::vector<std::string> names;
+    FieldVisitor visitor(Job::kListRunning, nullptr, nullptr);
+    visitor.names_ = &names;
+    record.VisitFields(visitor);
+    return names;
+  }
+
   // One dictionary an item.
   template <typename Item>
   static JsonArray ToArray(std::vector<Item>& list) {
@@ -73,6 +83,7 @@ class FieldVisitor {
   // the others, but a change in it alone is no reason to save.
   template <typename Field, typename Initial>
   void Running(const char* name, Field& field, Initial initial) {
+    if (job_ == Job::kListRunning) return names_->push_back(name);
     if (job_ != Job::kFingerprint) (*this)(name, field, initial);
   }
 
@@ -82,6 +93,10 @@ class FieldVisitor {
     if (job_ == Job::kFingerprint) {
       Mix(list.size());
       for (Item& item : list) item.VisitFields(*this);
+      return;
+    }
+    if (job_ == Job::kListRunning) {
+      Item{}.VisitFields(*this);
       return;
     }
     if (job_ != Job::kRead) {
@@ -98,7 +113,7 @@ class FieldVisitor {
   }
 
  private:
-  enum class Job { kWriteDefaults, kRead, kWrite, kFingerprint };
+  enum class Job { kWriteDefaults, kRead, kWrite, kFingerprint, kListRunning };
 
   FieldVisitor(Job job, const Dictionary* source, Dictionary* target)
       : job_(job), source_(source), target_(target) {}
@@ -121,6 +136,7 @@ class FieldVisitor {
   Job job_;
   const Dictionary* source_;
   Dictionary* target_;
+  std::vector<std::string>* names_ = nullptr;
   std::uint64_t print_ = 0xcbf29ce484222325;
 };
 

@@ -1,6 +1,6 @@
 #include "common/BuildSettings.h"
+#include "common/HostMethods.h"
 #include "data/QuestManager.h"
-#include "ui/GameHelper.h"
 
 namespace grim {
 
@@ -11,7 +11,7 @@ void QuestManager::ClearAchieve(int number) {
   AchieveItem* achievement = GetAchieveItem(number);
   if (achievement && !achievement->bIsClear) {
     achievement->bIsClear = true;
-    GameHelper::AchievementsClear(ACHIEVEMENT_IDS[static_cast<std::size_t>(number - 1)]);
+    CallHost(host::AchievementsClear, ACHIEVEMENT_IDS[static_cast<std::size_t>(number - 1)]);
   }
 }
 

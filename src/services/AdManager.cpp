@@ -7,6 +7,7 @@
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
 #include "common/Singleton.h"
+#include "data/Records.h"
 #include "data/Rewards.h"
 #include "scenes/main/Main.h"
 #include "services/HostSaysYes.h"
@@ -45,7 +46,7 @@ void StartNetworksOnce(AdManager& ads, const HostMethod& method) {
 
 AdManager& AdManager::getInstance() { return CreateOnFirstUse(pAdManagerInstance_); }
 
-void AdManager::ResetRunState() { *this = {.pAdData = std::move(pAdData)}; }
+void AdManager::ResetRunState() { *this = {}; }
 
 bool AdManager::HasVideoAd() { return HostSaysYes(host::HasVideoAd); }
 
@@ -92,7 +93,7 @@ void AdManager::ReturnFromBackground() {
 
 void AdManager::ShowFullAdForAfterGame() {
   if (!bShowFullAdForGame) return;
-  int& count = pAdData->nAdcnt;
+  int& count = Ads().nAdcnt;
   count = count < kMostFullAdsCounted ? count + 1 : 1;
   ShowFullAd(1);
   bShowFullAdForGame = false;
@@ -106,7 +107,7 @@ void AdManager::RemoveAds() {
   HideBannerAd(1);
   HideMiddleAd();
   SetFullAdForGame(false);
-  pAdData->Ad_Show_Ok = false;
+  Ads().Ad_Show_Ok = false;
 }
 
 void AdManager::InitAd() { StartNetworksOnce(*this, host::InitAd); }

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "data/AdData.h"
-
 namespace grim {
 
 // The bridge to the host's advertisements. A popup marks the reward that it offers and starts a
@@ -13,7 +11,7 @@ class AdManager {
   static AdManager& getInstance();
   static inline std::unique_ptr<AdManager> pAdManagerInstance_;
 
-  // Gives everything but the record its value at launch.
+  // Gives everything its value at launch. Its record, `Ads()`, is kept in data/Records.h.
   void ResetRunState();
 
   // Rewarded videos. `ShowVideoAd(0)` does nothing.
@@ -48,7 +46,6 @@ class AdManager {
   void RefreshAd(int) {}
   void ShowFullAd(int) {}
 
-  std::unique_ptr<AdData> pAdData;
   bool bInitAd = false;
   bool bShowFullAdForGame = false;
 

@@ -1,13 +1,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <tuple>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "app/Intro.h"
-#include "common/Constants.h"
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
 #include "data/Records.h"
@@ -18,20 +16,6 @@
 
 namespace grim {
 namespace {
-
-// The cloud text has always listed the records in this order. A record that it does not name
-// follows them.
-std::vector<DataInterface*> CloudRecords() {
-  static constexpr std::array kCloudOrder{AD_DATA_KEY,     MONEY_DATA_KEY,   COOLTIME_DATA_KEY,
-                                          HELPER_DATA_KEY, MONSTER_DATA_KEY, QUEST_DATA_KEY};
-  const auto placeOf = [](const DataInterface* record) {
-    return std::ranges::find(kCloudOrder, record->strDataKey) - kCloudOrder.begin();
-  };
-  const auto all = AllRecords();
-  std::vector<DataInterface*> records(all.begin(), all.end());
-  std::ranges::stable_sort(records, {}, placeOf);
-  return records;
-}
 
 // No value when a record cannot be read back: such a text must not replace a good one.
 std::optional<std::string> CloudText() {

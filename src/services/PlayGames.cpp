@@ -1,4 +1,5 @@
 #include "common/HostMethods.h"
+#include "data/Records.h"
 #include "services/HostSaysYes.h"
 #include "ui/GameHelper.h"
 
@@ -52,10 +53,6 @@ void GameHelper::RecordScore(const std::string& score, const std::string& leader
   CallHost(host::RecordScore, score, leaderboard);
 }
 
-void GameHelper::AchievementsClear(const std::string& achievement) {
-  CallHost(host::AchievementsClear, achievement);
-}
-
 void GameHelper::ShowLeaderboard() { CallHost(host::ShowLeaderboard); }
 
 void GameHelper::ShowAchievements() { CallHost(host::ShowAchievements); }
@@ -66,6 +63,6 @@ bool GameHelper::IsVideoRecordEnable() { return HostSaysYes(host::IsVideoRecordE
 
 void GameHelper::AndroidPermission() { CallHost(host::AndroidPermission); }
 
-void GameHelper::SetDataOk() { CallHost(host::Data_OK, pGameHelperData->bData_Ok ? "1" : "0"); }
+void GameHelper::SetDataOk() { CallHost(host::Data_OK, Settings().bData_Ok ? "1" : "0"); }
 
 }  // namespace grim

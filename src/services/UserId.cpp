@@ -2,6 +2,7 @@
 
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
+#include "data/Records.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -25,21 +26,21 @@ std::string GenerateId() {
 }  // namespace
 
 std::string GameHelper::GetUserId() {
-  std::string& id = IdInUse(*pGameHelperData);
+  std::string& id = IdInUse(Settings());
   if (IsUnmade(id)) id = GenerateId();
   return id;
 }
 
-void GameHelper::MakeUserId() { CallHost(host::SetUserId, IdInUse(*pGameHelperData)); }
+void GameHelper::MakeUserId() { CallHost(host::SetUserId, IdInUse(Settings())); }
 
 std::string GameHelper::GetUserIdFromOS() {
   if (std::string account = CallHost(host::GetGoogleIdFromJava); account != host::kNothing) {
-    pGameHelperData->strUserId = std::move(account);
-    pGameHelperData->bIdFix = true;
+    Settings().strUserId = std::move(account);
+    Settings().bIdFix = true;
     MakeUserId();
   }
-  Log("USERID : {}", pGameHelperData->strUserId);
-  return pGameHelperData->strUserId;
+  Log("USERID : {}", Settings().strUserId);
+  return Settings().strUserId;
 }
 
 }  // namespace grim

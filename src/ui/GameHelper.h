@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/Namespace.h"
-#include "data/GameHelperData.h"
 #include "engine/Menu.h"
 #include "engine/NodeRef.h"
 #include "engine/Sprite.h"
@@ -16,8 +15,9 @@ namespace grim {
 class Main;
 class TopLayer;
 
-// What the scenes and the services share: the player's settings, which popup is open, the running
-// main scene, and the popups, toasts and online operations that any of them may use.
+// What the scenes and the services share: which popup is open, the running main scene, and the
+// popups, toasts and online operations that any of them may use. The player's settings are the
+// record `Settings()`, which data/Records.h keeps, as data/ includes nothing of this.
 //
 // A popup's cover is modal: while it is the one in front, touches, the wheel and the back key reach
 // that popup alone, whatever the flags say, and the back key closes it. Openers set `bPopupShow`
@@ -109,9 +109,9 @@ class GameHelper {
   static void GooglePlusLogIn();
   static void GooglePlusLogOut();
 
-  // Play Games: scores, achievements and the rest.
+  // Play Games: scores, achievements and the rest. `QuestManager::ClearAchieve` reports the
+  // achievements.
   static void RecordScore(const std::string& score, const std::string& leaderboard);
-  static void AchievementsClear(const std::string& achievement);
   static void ShowLeaderboard();
   static void ShowAchievements();
   static void StartVideoRecordGoogle();
@@ -135,8 +135,6 @@ class GameHelper {
   void GoRank();
   void GoSaveCloud();
   void GoLoadCloud();
-
-  std::unique_ptr<GameHelperData> pGameHelperData;
 
   // What the game server said last.
   bool bServerOk = true;

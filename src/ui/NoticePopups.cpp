@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/Records.h"
 #include "engine/Engine.h"
 #include "ui/GameHelper.h"
 #include "ui/PopupFrame.h"
@@ -61,7 +62,7 @@ void GameHelper::ClosePopupNoSound() {
 }
 
 void GameHelper::ReviewNudgePopup(Node* parent) {
-  if (std::exchange(pGameHelperData->bReviewOK, true)) return;
+  if (std::exchange(Settings().bReviewOK, true)) return;
   SelectPopup(parent, Text("review"), true, OkButton([this] { GoReviewFromNudge(); }));
 }
 

@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "common/HostMethods.h"
 #include "common/NuvrelCommon.h"
+#include "data/Records.h"
 #include "engine/Engine.h"
 #include "ui/GameHelper.h"
 #include "ui/Layout.h"
@@ -63,7 +64,7 @@ void GameHelper::PauseRight() {
 void GameHelper::GoReview() {
   Click();
   NuvrelCommon::OpenURL(URL_REVIEW);
-  pGameHelperData->bReviewOK = true;
+  Settings().bReviewOK = true;
 }
 
 void GameHelper::GoCrossGame() {

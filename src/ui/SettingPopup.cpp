@@ -30,7 +30,7 @@ void AddRow(Menu& menu, float y, std::shared_ptr<Node> left, std::shared_ptr<Nod
 
 void GameHelper::SettingPopup(Node* parent) {
   if (!parent || IsPopupShowing()) return;
-  if (!pGameHelperData->bIdFix) GetUserIdFromOS();
+  if (!Settings().bIdFix) GetUserIdFromOS();
   pPopupParent = parent;
   auto& cover = AddCover(*parent, TAG_SETTING_POPUP, Z_SETTING_POPUP, [this] { SettingClose(); });
   auto& panel = AddPanel(cover, "popup_setting.png", Ads().Ad_Show_Ok ? -20 : 40);
@@ -62,7 +62,7 @@ void GameHelper::SettingPopup(Node* parent) {
 
 void GameHelper::SoundOnOff() {
   if (pSoundBtn) {
-    bool& on = pGameHelperData->bSound;
+    bool& on = Settings().bSound;
     on = !on;
     ShowSoundSetting(*pSoundBtn);
     on ? NuvrelCommon::SoundResume() : NuvrelCommon::SoundPause();
@@ -74,7 +74,7 @@ void GameHelper::SoundOnOff() {
 void GameHelper::PushOnOff() {
   Click();
   if (!pPushBtn) return;
-  bool& off = pGameHelperData->bPush;
+  bool& off = Settings().bPush;
   off = !off;
   ShowPushSetting(*pPushBtn);
   if (off) NuvrelCommon::DelLocalPush(OFFLINE_PUSH_ID);

@@ -7,7 +7,7 @@
 #include <set>
 #include <tuple>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "data/FieldVisitor.h"
 #include "data/ShopPrices.h"
@@ -31,9 +31,19 @@ struct Way {
   const char* owedText = "";
 };
 
-// What the player has, as the records hold it. What runs on its own is left out: the coins that
-// the runners dig up, which are compared apart, the timers' counts, the times of the saves and the
-// count of visits that a start adds to. The battle's gem counts with the gems until it is spent.
+// The names of the fields that run on their own, as the records list them.
+std::set<std::string, std::less<>> RunningFields() {
+  std::set<std::string, std::less<>> names;
+  for (DataInterface* record : AllRecords()) {
+    for (std::string& name : FieldVisitor::RunningNames(*record)) names.insert(std::move(name));
+  }
+  return names;
+}
+
+// What the player has, as the records hold it. What runs on its own is left out, such as the coins
+// that the runners dig up, which are compared apart, and the timers' counts; so are the gems, also
+// compared apart, and the count of visits that a start adds to. The battle's gem counts with the
+// gems until it is spent.
 struct Holdings {
   std::string records;
   double coins = 0;
@@ -41,15 +51,18 @@ struct Holdings {
   int cash = 0;  // The gems alone.
 
   static Holdings Now() {
-    static const std::regex kRunning(
-        R"re("(nCoin|nCash|bWaveGem|nSpeedTime|nNowCoolTimeSec|nLastPrevCoolTime|nLastPrevCoolTimeSec|nLastPrevTime|nGameCount)":[^,}\]]*)re");
+    static const std::regex kLeftOut([] {
+      std::set<std::string, std::less<>> names = RunningFields();
+      names.insert({"nCash", "bWaveGem", "nGameCount"});
+      return fmt::format(R"re("({})":[^,}}\]]*)re", fmt::join(names, "|"));
+    }());
     Holdings now{.coins = Money().nCoin,
                  .gems = Money().nCash + (Progress().bWaveGem ? 1 : 0),
                  .cash = Money().nCash};
     for (DataInterface* record : AllRecords()) {
       Dictionary fields;
       FieldVisitor::Write(*record, fields);
-      now.records += std::regex_replace(ToJson(fields), kRunning, "") + "\n";
+      now.records += std::regex_replace(ToJson(fields), kLeftOut, "") + "\n";
     }
     return now;
   }
@@ -454,11 +467,9 @@ class EveryFieldThePlayerOwns : public GameTest {
 
 // What moves on its own is saved every 30 s; anything else is the player's, and reaches the save
 // within a second, even when it is all that changed in a step. Each field is changed alone, and
-// put back.
+// put back. The coins run on their own, but only the board's digging leaves them to the next save:
+// a change by hand is the player's.
 TEST_F(EveryFieldThePlayerOwns, ReachesTheSaveWithinASecondWhenItAloneChanges) {
-  static const std::set<std::string, std::less<>> kRunning{"nSpeedTime", "nNowCoolTimeSec",
-                                                           "nLastPrevCoolTime",
-                                                           "nLastPrevCoolTimeSec", "nLastPrevTime"};
   // Which item is which. The player never changes them.
   static const std::set<std::pair<std::string, std::string>> kIds{
       {"arMonsterList", "nMonId"},
@@ -467,8 +478,11 @@ TEST_F(EveryFieldThePlayerOwns, ReachesTheSaveWithinASecondWhenItAloneChanges) {
       {"arCoolTimeList", "CoolTime_id"}};
   game.Start(Save().Reached(3));  // Nothing digs.
   game.Run(1s);
+  const auto isRunning = [running = RunningFields()](const Field& field) {
+    return field.name != "nCoin" && running.contains(field.name);
+  };
   for (const Field& field : All()) {
-    if (kRunning.contains(field.name) || kIds.contains({field.list, field.name})) continue;
+    if (isRunning(field) || kIds.contains({field.list, field.name})) continue;
     const std::string name = field.record->strDataKey + " " + field.list + " " + field.name;
     ASSERT_TRUE(IsSaved(field)) << name;
     const JsonValue before = Held(field);

@@ -8,7 +8,7 @@ namespace grim {
 
 // The date has no year, so coming back exactly a year later is no new day.
 void GameHelper::CheckDay() {
-  GameHelperData& days = *pGameHelperData;
+  GameHelperData& days = Settings();
   const int today = NuvrelCommon::getDayMMdd();
   if (days.nDay == today) return;
   days.nDay = today;
