@@ -11,10 +11,10 @@
 
 #include "LateGame.h"
 #include "Measures.h"
-#include "common/HostMethods.h"
 #include "data/Records.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "harness/game/Player.h"
+#include "harness/game/SaveCounter.h"
 
 namespace bench {
 namespace {
@@ -59,25 +59,6 @@ void PlayTenMinutes(LateGame& game) {
   game.Back();
   while (now() < end) Watch(game, 5s);
 }
-
-// Counts the saves in the host's encoder, which each save calls once for each of the six records.
-class SaveCounter final : public grim::HostActivity {
- public:
-  explicit SaveCounter(harness::Game& game) : game_(game) { Install(this); }
-  ~SaveCounter() override { Install(&game_.host); }
-
-  std::optional<std::string> Call(const grim::HostMethod& method,
-                                  std::span<const grim::HostArgument> arguments) override {
-    if (&method == &grim::host::Encode_data) ++encoded_;
-    return game_.host.Call(method, arguments);
-  }
-
-  int Saves() const { return encoded_ / static_cast<int>(grim::kRecordCount); }
-
- private:
-  harness::Game& game_;
-  int encoded_ = 0;
-};
 
 // What the end of a step asks before it saves. The game stops at the first record that has changed;
 // this asks every record, as a step that changed nothing does.
@@ -193,7 +174,7 @@ void SaveAll(benchmark::State& state) {
 void SavingWhilePlaying(benchmark::State& state) {
   LateGame game(harness::Save::Middle().Coins(1e40));  // Levels to buy, and the coins for them.
   game.Run(1s);
-  SaveCounter counter(game);
+  const harness::SaveCounter counter(game.host);
   while (state.KeepRunning()) {
     const int savesBefore = counter.Saves();
     const engine::Seconds start = game.TimePlayed();

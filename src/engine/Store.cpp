@@ -39,8 +39,9 @@ std::string Explain(StoreError::Cause cause, const fs::path& path, std::string_v
                      path.string(), reason);
 }
 
-[[noreturn]] void ThrowUnusable(const fs::path& path, std::string_view reason) {
-  throw StoreError(StoreError::Cause::kUnusable, path, std::string(reason));
+[[noreturn]] void ThrowUnusable(const fs::path& path, std::string_view reason,
+                                std::error_code code = {}) {
+  throw StoreError(StoreError::Cause::kUnusable, path, std::string(reason), code);
 }
 
 // Holds a folder against other programs. The system lets go of it however the process ends.
@@ -49,9 +50,11 @@ class FolderLock {
   explicit FolderLock(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) ThrowUnusable(folder, error.message());
+    if (error) ThrowUnusable(folder, error.message(), error);
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ < 0) ThrowUnusable(folder, std::strerror(errno));
+    if (descriptor_ < 0) {
+      ThrowUnusable(folder, std::strerror(errno), {errno, std::generic_category()});
+    }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       close(descriptor_);
       throw StoreError(StoreError::Cause::kHeld, folder);
@@ -75,6 +78,11 @@ class SqlError : public std::runtime_error {
   bool MeansDamage() const {
     return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR ||
            code_ == SQLITE_READONLY;
+  }
+  // The system's error, as far as SQLite tells it.
+  std::error_code SystemError() const {
+    return code_ == SQLITE_FULL ? std::make_error_code(std::errc::no_space_on_device)
+                                : std::error_code();
   }
 
  private:
@@ -254,7 +262,7 @@ class Database {
 
 void RequireWritable(const fs::path& path) {
   if (access(path.c_str(), R_OK | W_OK) != 0 && errno != ENOENT) {
-    ThrowUnusable(path, std::strerror(errno));
+    ThrowUnusable(path, std::strerror(errno), {errno, std::generic_category()});
   }
 }
 
@@ -268,7 +276,7 @@ fs::path MoveAside(const fs::path& file) {
   for (const char* ending : kFileEndings) {
     fs::rename(file.string() + ending, aside + ending, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-      ThrowUnusable(file, error.message());
+      ThrowUnusable(file, error.message(), error);
     }
   }
   return aside;
@@ -276,11 +284,12 @@ fs::path MoveAside(const fs::path& file) {
 
 }  // namespace
 
-StoreError::StoreError(Cause cause, fs::path path, std::string reason)
+StoreError::StoreError(Cause cause, fs::path path, std::string reason, std::error_code code)
     : std::runtime_error(Explain(cause, path, reason)),
       cause_(cause),
       path_(std::move(path)),
-      reason_(std::move(reason)) {}
+      reason_(std::move(reason)),
+      code_(code) {}
 
 // All entries are read when the store opens, so that damage shows then and reading never fails.
 struct Store::State {
@@ -295,7 +304,7 @@ struct Store::State {
       return true;
     } catch (const SqlError& error) {
       database.reset();
-      if (!error.MeansDamage()) ThrowUnusable(file, error.what());
+      if (!error.MeansDamage()) ThrowUnusable(file, error.what(), error.SystemError());
       return false;
     }
   }

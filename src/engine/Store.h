@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -16,16 +17,21 @@ class StoreError : public std::runtime_error {
     kUnusable,  // The path cannot be made, read or written, for the reason given.
     kHeld,      // Another copy of the program holds the folder, which is the path.
   };
-  StoreError(Cause cause, std::filesystem::path path, std::string reason = "");
+  StoreError(Cause cause, std::filesystem::path path, std::string reason = "",
+             std::error_code code = {});
 
   Cause GetCause() const { return cause_; }
   const std::filesystem::path& Path() const { return path_; }
+  // In the system's words, in English.
   const std::string& Reason() const { return reason_; }
+  // The system's error behind the reason, when there is one, such as a full disk.
+  std::error_code Code() const { return code_; }
 
  private:
   Cause cause_;
   std::filesystem::path path_;
   std::string reason_;
+  std::error_code code_;
 };
 
 // Texts by key, kept in `save.db` in the data folder. Everything written since the previous flush

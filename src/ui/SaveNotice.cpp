@@ -18,7 +18,7 @@ constexpr float kRadius = 14;
 constexpr float kBorder = 3;
 constexpr float kMarkDiameter = 34;
 constexpr Size kTextBox{390, 50};
-constexpr Colour kTrouble{255, 196, 72};  // The dialogs' accent.
+constexpr Colour kTrouble = Dialog::kAccentColour;
 constexpr Colour kWell{120, 214, 150};
 constexpr Seconds kWellFor = 3s;
 constexpr Seconds kFade = 0.4s;
@@ -48,16 +48,11 @@ Node& ShowBanner(Colour colour, std::string_view mark, const std::string& text) 
 
 }  // namespace
 
-void ShowFailing() {
-  ShowBanner(kTrouble, "!",
-             Text("save_failing",
-                  "Your game cannot be saved: the disk may be full or read-only. Trying again..."));
-}
+void ShowFailing() { ShowBanner(kTrouble, "!", Text("save_failing")); }
 
 void ShowWorking() {
   if (!Engine::Get().Overlay().Child(kTag)) return;
-  Node& banner =
-      ShowBanner(kWell, "✓", Text("save_working", "Your game is saved again. Nothing was lost."));
+  Node& banner = ShowBanner(kWell, "✓", Text("save_working"));
   banner.Run(Sequence(Wait(kWellFor), FadeOut(kFade), Call([&banner] { banner.Remove(); })));
 }
 

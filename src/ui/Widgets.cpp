@@ -13,8 +13,17 @@ std::string Text(std::string_view key, std::string_view fallback) {
 }
 
 std::string FillPlaceholder(std::string text, std::string_view value) {
-  const std::size_t place = std::min(text.find("%s"), text.find("%d"));
-  if (place != std::string::npos) text.replace(place, 2, value);
+  return FillPlaceholders(std::move(text), {value});
+}
+
+std::string FillPlaceholders(std::string text, std::initializer_list<std::string_view> values) {
+  std::size_t from = 0;
+  for (const std::string_view value : values) {
+    const std::size_t place = std::min(text.find("%s", from), text.find("%d", from));
+    if (place == std::string::npos) break;
+    text.replace(place, 2, value);
+    from = place + value.size();
+  }
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ std::string Text(std::string_view key);
 std::string Text(std::string_view key, std::string_view fallback);
 // Puts `value` in the place of the first "%s" or "%d". A translation is never a format string.
 std::string FillPlaceholder(std::string text, std::string_view value);
+// Puts each value in the place of the next "%s" or "%d" in turn. No value is searched, so one that
+// holds a "%s" of its own, a folder's name say, stays as it is.
+std::string FillPlaceholders(std::string text, std::initializer_list<std::string_view> values);
 
 // A design font size, adjusted to the screen and the language.
 float Scaled(float fontSize);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "harness/TempFolder.h"
+#include "platform/desktop/Files.h"
 #include "platform/desktop/TextTable.h"
 
 namespace grim {
@@ -44,6 +45,19 @@ TEST(TextTables, FallBackOnEnglishAndThenOnTheCallersText) {
   EXPECT_EQ(korean.Get("maybe", "-"), "-");
   EXPECT_THAT(missing, testing::ElementsAre("maybe"));
   EXPECT_EQ(TextTable(folder.Path(), "fr")["yes"], "Yes");
+}
+
+// What has no translation shows in English: a new text needs one in every language.
+TEST(TextTables, TranslateEveryEnglishText) {
+  const std::filesystem::path folder = GRIMBLETON_ASSET_DIR "/text";
+  const engine::Dictionary english = ReadJsonFile(folder / "en.json");
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    SCOPED_TRACE(file.path().filename().string());
+    const engine::Dictionary translation = ReadJsonFile(file.path());
+    for (const auto& member : english.Members()) {
+      EXPECT_NE(translation.Find<std::string>(member.key), nullptr) << member.key;
+    }
+  }
 }
 
 }  // namespace

@@ -1,31 +1,11 @@
 // A save that fails is told to the player, in their language, and tried again until it works.
 
-#include "common/HostMethods.h"
 #include "game/GameTest.h"
 #include "harness/FullDisk.h"
+#include "harness/game/SaveCounter.h"
 
 namespace grim {
 namespace {
-
-// Counts the saves that the game tries, by the host's encoder, which a save asks once a record.
-class SaveCounter final : public HostActivity {
- public:
-  explicit SaveCounter(HostActivity& host) : host_(host) { Install(this); }
-  SaveCounter(const SaveCounter&) = delete;
-  SaveCounter& operator=(const SaveCounter&) = delete;
-  ~SaveCounter() override { Install(&host_); }
-
-  std::optional<std::string> Call(const HostMethod& method,
-                                  std::span<const HostArgument> arguments) override {
-    if (&method == &host::Encode_data) ++encoded_;
-    return host_.Call(method, arguments);
-  }
-  int Saves() const { return encoded_ / 6; }
-
- private:
-  HostActivity& host_;
-  int encoded_ = 0;
-};
 
 class ASaveThatFails : public GameTest, public WithParamInterface<const char*> {
  protected:
@@ -44,7 +24,7 @@ TEST_P(ASaveThatFails, IsToldAndTriedAgainUntilItWorksAndThenNothingIsLost) {
     EXPECT_TRUE(game.ShowsText("save_failing"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Could not save"));
 
-    const SaveCounter tries(game.host);
+    const harness::SaveCounter tries(game.host);
     game.Run(10s);
     EXPECT_GE(tries.Saves(), 3) << "a try every few seconds";
     EXPECT_LE(tries.Saves(), 4) << "not every step";

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Dialog.h"
 #include "engine/Store.h"
 #include "harness/LoopbackServer.h"
 #include "harness/Process.h"
@@ -14,12 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using engine::Dialog;
 using harness::Eventually;
 using harness::Process;
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
-
-constexpr engine::Colour kCardColour{44, 30, 78};  // The engine's dialogs'.
 
 // The real program, drawing into memory, with a home folder of its own.
 class Program : public testing::Test {
@@ -88,20 +88,25 @@ TEST_F(Program, ShowsWhyItCannotSaveInAWindowUntilThePlayerClosesIt) {
   for (const auto& [folder, advice] : {std::pair{home / "file/data", "choose another data folder"},
                                        {home / "held", "Another running copy"}}) {
     SCOPED_TRACE(advice);
-    Process game = Start({"--data-dir", folder});
-    ASSERT_TRUE(Eventually([&] { return game.Errors().ends_with('\n'); }));
-    EXPECT_THAT(game.Errors(),
-                testing::MatchesRegex("grimbleton: [^\n]*" + std::string(advice) + "[^\n]*\n"));
+    Process game = Start({"--data-dir", folder, "--verbose"});
+    // Drawing makes two windows of its own and drops them on the way to the game's, and a search
+    // of the windows that meets one as it goes fails. They are gone once the log says how it draws.
+    ASSERT_TRUE(
+        Eventually([&] { return game.Errors().find("Drawing with ") != std::string::npos; }));
+    EXPECT_THAT(game.Errors(), testing::ContainsRegex("(^|\n)grimbleton: [^\n]*" +
+                                                      std::string(advice) + "[^\n]*\n"));
     // The message box's card fills a good part of the window.
     ASSERT_TRUE(Eventually([&] {
       const engine::Bitmap shown = display.CaptureWindow();
       int card = 0;
       for (int y = 0; y < shown.Height(); ++y) {
-        for (int x = 0; x < shown.Width(); ++x) card += shown.At(x, y) == kCardColour;
+        for (int x = 0; x < shown.Width(); ++x) card += shown.At(x, y) == Dialog::kCardColour;
       }
       return card > shown.Width() * shown.Height() / 10;
     }));
-    display.OnWindow("windowfocus --sync key Escape");
+    // Typed on the keyboard, as a player does, rather than sent to the window: the box closes on
+    // the press, and a release sent after it would find no window.
+    display.OnWindow("windowfocus --sync key --window 0 Escape");
     EXPECT_EQ(game.Wait(), 1);
   }
 }

@@ -1,25 +1,26 @@
 #include "platform/desktop/FolderRefusal.h"
 
+#include <array>
+#include <utility>
+
 #include "common/Constants.h"
 #include "engine/Assets.h"
 #include "engine/Dialog.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "ui/Widgets.h"
 
 namespace grim {
 namespace {
 
-// Replaces the first "%s" of `text` by each value in turn.
-std::string Fill(std::string text, std::initializer_list<std::string> values) {
-  std::size_t from = 0;
-  for (const std::string& value : values) {
-    const std::size_t place = text.find("%s", from);
-    if (place == std::string::npos) break;
-    text.replace(place, 2, value);
-    from = place + value.size();
-  }
-  return text;
-}
+// The system's errors that have a text of their own.
+constexpr std::array kReasons{
+    std::pair{std::errc::read_only_file_system, "folder_read_only"},
+    std::pair{std::errc::no_space_on_device, "folder_full"},
+    std::pair{std::errc::permission_denied, "folder_not_allowed"},
+    std::pair{std::errc::operation_not_permitted, "folder_not_allowed"},
+    std::pair{std::errc::not_a_directory, "folder_not_a_folder"},
+};
 
 }  // namespace
 
@@ -31,9 +32,16 @@ std::string FolderRefusal::Title() const { return texts_["folder_title"]; }
 
 std::string FolderRefusal::Message() const {
   if (error_.GetCause() == StoreError::Cause::kHeld) {
-    return Fill(texts_["folder_held"], {error_.Path().string()});
+    return FillPlaceholder(texts_["folder_held"], error_.Path().string());
   }
-  return Fill(texts_["folder_unusable"], {error_.Path().string(), error_.Reason()});
+  return FillPlaceholders(texts_["folder_unusable"], {error_.Path().string(), Reason()});
+}
+
+std::string FolderRefusal::Reason() const {
+  for (const auto& [code, key] : kReasons) {
+    if (error_.Code() == code) return texts_[key];
+  }
+  return error_.Reason();
 }
 
 bool FolderRefusal::StartUp() {
@@ -50,5 +58,9 @@ bool FolderRefusal::StartUp() {
       .title = Title(), .text = Message(), .button = MessageBoxButton(), .onDismissed = quit_}));
   return true;
 }
+
+DamagedSaveNotice::DamagedSaveNotice(const TextTable& texts, const std::filesystem::path& keptAs)
+    : title(texts["save_damaged_title"]),
+      text(FillPlaceholder(texts["save_damaged"], keptAs.filename().string())) {}
 
 }  // namespace grim

@@ -77,32 +77,41 @@ fs::path AssetFolder() {
   return folder;
 }
 
-void ReportDamagedSave(const Engine& engine, const fs::path& keptAs) {
-  const auto message = [](const fs::path& file) {
-    return fmt::format(
-        "The saved game was damaged, so a new one starts. The old file is kept as {}",
-        file.string());
-  };
-  Complain(message(keptAs));
-  engine.ShowMessageBox(message(keptAs.filename()), kTitle);
-}
+// What the engine runs on, but for the store: set up once, for the game or for the refusal.
+struct DesktopDevices {
+  explicit DesktopDevices(const fs::path& assetFolder)
+      : window(typesetter, assetFolder / "icon.png"), assets(assetFolder.parent_path()) {}
 
-// Says in a window why the game cannot save, until the player closes it, and answers failure.
-int Refuse(SdlTypesetter& typesetter, DesktopWindow& window, const fs::path& assetFolder,
-           const Locale& locale, const StoreError& error) {
-  Complain(error.what());
-  Store nothingKept;
+  Devices With(Store& store, const Locale& locale) {
+    return {window, typesetter, audio, assets, store, http, clock, random, locale.language};
+  }
+
+  SdlTypesetter typesetter;
+  DesktopWindow window;
   SdlAudio audio;
-  Assets assets(assetFolder.parent_path());
+  Assets assets;
   HttpClient http;
   SystemClock clock;
   SystemRandom random;
-  const TextTable texts(assetFolder / "text", locale.language);
+};
+
+void ReportDamagedSave(const Engine& engine, const TextTable& texts, const fs::path& keptAs) {
+  Complain(
+      fmt::format("The saved game was damaged, so a new one starts. The old file is kept as {}",
+                  keptAs.string()));
+  const DamagedSaveNotice notice(texts, keptAs);
+  engine.ShowMessageBox(notice.text, notice.title);
+}
+
+// Says in a window why the game cannot save, until the player closes it, and answers failure.
+int Refuse(DesktopDevices& devices, const Locale& locale, const TextTable& texts,
+           const StoreError& error) {
+  Complain(error.what());
+  Store nothingKept;
   Desktop* desktop = nullptr;
   FolderRefusal refusal(texts, error, [&desktop] { desktop->Quit(); });
-  Engine engine(refusal, {window, typesetter, audio, assets, nothingKept, http, clock, random,
-                          locale.language});
-  DesktopLoop loop(engine, window);
+  Engine engine(refusal, devices.With(nothingKept, locale));
+  DesktopLoop loop(engine, devices.window);
   desktop = &loop;
   engine.OpenWindow(kTitle);
   engine.Launch();
@@ -114,35 +123,29 @@ int Play(const Options& options) {
   const fs::path assetFolder = AssetFolder();
   const fs::path dataFolder = DataFolder(options);
   const Locale locale = Locale::FromEnvironment();
+  const TextTable texts(assetFolder / "text", locale.language);
 
-  SdlTypesetter typesetter;
-  DesktopWindow window(typesetter, assetFolder / "icon.png");
+  DesktopDevices devices(assetFolder);
   std::optional<Store> opened;
   try {
     opened.emplace(dataFolder);
   } catch (const StoreError& error) {
-    return Refuse(typesetter, window, assetFolder, locale, error);
+    return Refuse(devices, locale, texts, error);
   }
   Store& store = *opened;
-  SdlAudio audio;
-  Assets assets(assetFolder.parent_path());
-  HttpClient http;
-  SystemClock clock;
-  SystemRandom random;
   GameApp game;
-  Engine engine(game,
-                {window, typesetter, audio, assets, store, http, clock, random, locale.language});
-  DesktopLoop loop(engine, window);
+  Engine engine(game, devices.With(store, locale));
+  DesktopLoop loop(engine, devices.window);
   DesktopHost host(loop, {assetFolder, dataFolder, locale});
   HostActivity::Install(&host);
 
   engine.OpenWindow(kTitle);
   if (!engine.Launch()) throw std::runtime_error("The game did not start. Try --verbose.");
-  if (!store.DamagedFile().empty()) ReportDamagedSave(engine, store.DamagedFile());
+  if (!store.DamagedFile().empty()) ReportDamagedSave(engine, texts, store.DamagedFile());
   loop.Run();
 
   store.Flush();
-  http.WaitUntilIdle(kWaitForLastRequest);
+  devices.http.WaitUntilIdle(kWaitForLastRequest);
   HostActivity::Install(nullptr);
   return store.LastFlushFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
