@@ -65,6 +65,8 @@ TEST_F(Text, ABoxAlignsItBothWays) {
 TEST_F(Text, ItWrapsInABoxAndShrinksOnlyWhenItMust) {
   const auto roomy = Set("HHHH HHHH", {20, {70, 100}});
   EXPECT_EQ(InkOf(*roomy).size, InkOf(*Set("HHHH\nHHHH")).size);
+  const auto path = Set("/HHHH/HHHH", {20, {70, 100}});
+  EXPECT_EQ(InkOf(*path).size, InkOf(*Set("/HHHH/\nHHHH")).size) << "a path breaks after a slash";
 
   for (const std::string& text : {std::string("Many more words than there is any room for here"),
                                   std::string("1,234,567"), std::string(60, 'W')}) {

@@ -58,19 +58,22 @@ struct Line {
   bool splitsWord = false;
 };
 
-// The beginning of a paragraph: all of it, or up to the last space that fits into `room`.
+// The beginning of a paragraph: all of it, or up to the last break that fits into `room`. A line
+// breaks at a space, and after a slash, so that a long path is set on lines of its own rather than
+// shrunk.
 Line FirstLine(std::string_view paragraph, float room, FontChain& font) {
   Pen pen(font);
   Line line;
-  Line toLastSpace;
+  Line toLastBreak;
   for (std::string_view rest = paragraph; !rest.empty();) {
     const char32_t code = TakeCode(rest);
-    if (code == ' ' && !line.text.ends_with(' ')) toLastSpace = line;
+    if (code == ' ' && !line.text.ends_with(' ')) toLastBreak = line;
     pen.Write(code);
     if (pen.X() > room && code != ' ' && !line.text.empty()) {
-      return toLastSpace.text.empty() ? Line{line.text, line.width, true} : toLastSpace;
+      return toLastBreak.text.empty() ? Line{line.text, line.width, true} : toLastBreak;
     }
     line = {paragraph.substr(0, paragraph.size() - rest.size()), pen.X()};
+    if (code == '/') toLastBreak = line;
   }
   return line;
 }
