@@ -151,8 +151,11 @@ class Checkpointer {
   // when it answers true. A failed copy that `owing` is owed until one works.
   bool CopyNow(int mode, bool owing = false) {
     const std::lock_guard copying(copying_);
-    const bool copied =
-        sqlite3_wal_checkpoint_v2(connection_, nullptr, mode, nullptr, nullptr) == SQLITE_OK;
+    int result = sqlite3_wal_checkpoint_v2(connection_, nullptr, mode, nullptr, nullptr);
+    // A commit during a passive copy keeps SQLite from syncing the main file: the log still has
+    // what was copied. The main file is to have it too.
+    if (result == SQLITE_OK && mode == SQLITE_CHECKPOINT_PASSIVE) result = SyncMainFile();
+    const bool copied = result == SQLITE_OK;
     if (copied || owing) owed_ = !copied;
     return copied;
   }
@@ -163,6 +166,13 @@ class Checkpointer {
 
   Checkpointer(sqlite3* connection, Seconds copyWithin)
       : connection_(connection), copyWithin_(copyWithin), thread_([this] { Serve(); }) {}
+
+  int SyncMainFile() {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(connection_, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (!file || !file->pMethods) return SQLITE_MISUSE;
+    return file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+  }
 
   void Serve() {
     std::unique_lock lock(mutex_);

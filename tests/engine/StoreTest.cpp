@@ -148,14 +148,25 @@ TEST_F(StoreTest, AFlushWaitsForTheDiskOnlyWhenTheLogStartsAgain) {
   EXPECT_GT(disk.SyncsOnThisThread(), opening);
 }
 
-// Without a power cut, the system would write the log out in its own time, minutes later.
+// Without a power cut, the system would write the log out in its own time, minutes later. The
+// flushes go on meanwhile, as in play, and come during the copies.
 TEST_F(StoreTest, WhatIsFlushedReachesTheMainFileSoonOnAnotherThread) {
-  const harness::SqliteDisk disk;
+  harness::SqliteDisk disk;
+  disk.SetSyncTime(30ms);
   Store store(folder, 50ms);
   store.Set("coins", "flushed");
   store.Flush();
   const int flushing = disk.SyncsOnThisThread();
-  EXPECT_TRUE(harness::Eventually([&] { return AfterAPowerCut(disk, "coins") == "flushed"; }));
+  const auto flushed = std::chrono::steady_clock::now();
+  int flushes = 0;
+  EXPECT_TRUE(harness::Eventually([&] {
+    store.Set("board", std::to_string(++flushes));
+    store.Flush();
+    return AfterAPowerCut(disk, "coins") == "flushed";
+  }));
+  // The copy is due after 50 ms and takes two syncs: the rest is room for a busy machine. The log
+  // would reach its bound, which empties it, in some twenty seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - flushed, 5s);
   EXPECT_EQ(disk.SyncsOnThisThread(), flushing);
 }
 
