@@ -122,6 +122,7 @@ void GameApp::EnterBackground() {
   BeginAbsence();
   SaveDataAll();
   // Off the frames' way: what is saved now survives a power cut while the game is out of sight.
+  // One that cannot be written out counts as a failed save, told and tried again as the others.
   Device().store.Sync();
   ServerHelper::getInstance().InsertUserData();
   Engine::Get().StopFrameLoop();

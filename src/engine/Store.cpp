@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -26,9 +29,16 @@ constexpr auto kFileName = "save.db";
 // SQLite keeps a database in up to four files, which only make sense together. The main one comes
 // last, so that a move that is cut short is taken up again at the next start.
 constexpr std::array kFileEndings{"-wal", "-shm", "-journal", ""};
-// A log this long is copied into the main file. After each copy the log starts again, and the
-// commit that starts it syncs the log's header, in the frame: a long log makes that rare.
-constexpr int kLongLog = 1000;  // Pages.
+// Holds the file for this process alone and keeps the index of the log in its memory: see the
+// header. Both connections use it, and share the index.
+constexpr auto kFileSystem = "unix-excl";
+// A log this long is copied into the main file on the store's thread.
+constexpr int kLongLog = 1000;  // Pages of 4 kB.
+// A copy that ends after a commit came during it leaves the log to grow on. At this length the
+// committing thread, the only one, empties it itself, and waits for the disk to do so.
+constexpr int kLogBound = 3000;
+// A log that starts again is cut back to this many bytes.
+constexpr auto kLogKept = "4194304";
 
 std::string Explain(StoreError::Cause cause, const fs::path& path, std::string_view reason) {
   if (cause == StoreError::Cause::kHeld) {
@@ -89,21 +99,31 @@ class SqlError : public std::runtime_error {
   int code_;
 };
 
+sqlite3* OpenConnection(const fs::path& file) {
+  sqlite3* opened = nullptr;
+  sqlite3_open_v2(fs::absolute(file).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                  kFileSystem);
+  return opened;
+}
+
 // Copies the write-ahead log into the main file on a thread of its own, which waits for the disk
 // there. So a commit only adds to the log, which the system writes out in its own time: a kill
-// keeps it, and a power cut can only take the file back to an earlier commit, whole.
+// keeps it, and a power cut can only take the file back to an earlier commit, whole, and never
+// before the last copy.
 class Checkpointer {
  public:
-  // Answers null if the file cannot be opened a second time.
-  static std::unique_ptr<Checkpointer> Open(const fs::path& file) {
-    sqlite3* opened = nullptr;
+  // Answers null if the file cannot be opened a second time, or the thread cannot start.
+  static std::unique_ptr<Checkpointer> Open(const fs::path& file, Seconds copyWithin) {
+    sqlite3* opened = OpenConnection(file);
     // A connection finds the log when it first reads.
-    if (sqlite3_open(fs::absolute(file).c_str(), &opened) != SQLITE_OK ||
-        sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
-      sqlite3_close(opened);
-      return nullptr;
+    if (sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK) {
+      try {
+        return std::unique_ptr<Checkpointer>(new Checkpointer(opened, copyWithin));
+      } catch (const std::system_error&) {  // No thread: too many, or no memory for its stack.
+      }
     }
-    return std::unique_ptr<Checkpointer>(new Checkpointer(opened));
+    sqlite3_close(opened);
+    return nullptr;
   }
   Checkpointer(const Checkpointer&) = delete;
   Checkpointer& operator=(const Checkpointer&) = delete;
@@ -117,7 +137,7 @@ class Checkpointer {
     sqlite3_close(connection_);
   }
 
-  // Returns at once.
+  // These return at once. A copy now:
   void Ask() {
     {
       const std::lock_guard lock(mutex_);
@@ -125,34 +145,73 @@ class Checkpointer {
     }
     wake_.notify_one();
   }
-
-  // On the caller's thread: what was committed is on the disk when it returns.
-  void CopyNow() {
-    const std::lock_guard copying(copying_);
-    sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // A copy within `copyWithin`, unless one is due before.
+  void Committed() {
+    {
+      const std::lock_guard lock(mutex_);
+      if (due_) return;
+      due_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(copyWithin_);
+    }
+    wake_.notify_one();
   }
 
+  // On the caller's thread, once the copy under way has ended: what was committed is on the disk
+  // when it answers true. A failed copy that `owing` is owed until one works.
+  bool CopyNow(int mode, bool owing = false) {
+    const std::lock_guard copying(copying_);
+    int result = sqlite3_wal_checkpoint_v2(connection_, nullptr, mode, nullptr, nullptr);
+    // A commit during a passive copy keeps SQLite from syncing the main file: the log still has
+    // what was copied. The main file is to have it too.
+    if (result == SQLITE_OK && mode == SQLITE_CHECKPOINT_PASSIVE) result = SyncMainFile();
+    const bool copied = result == SQLITE_OK;
+    if (copied || owing) owed_ = !copied;
+    return copied;
+  }
+  bool Owed() const { return owed_; }
+
  private:
-  explicit Checkpointer(sqlite3* connection)
-      : connection_(connection), thread_([this] { Serve(); }) {}
+  using Clock = std::chrono::steady_clock;
+
+  Checkpointer(sqlite3* connection, Seconds copyWithin)
+      : connection_(connection), copyWithin_(copyWithin), thread_([this] { Serve(); }) {}
+
+  int SyncMainFile() {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(connection_, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (!file || !file->pMethods) return SQLITE_MISUSE;
+    return file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+  }
 
   void Serve() {
     std::unique_lock lock(mutex_);
-    while (true) {
-      wake_.wait(lock, [this] { return asked_ || stopping_; });
-      if (stopping_) return;
+    while (!stopping_) {
+      if (!asked_ && !(due_ && Clock::now() >= *due_)) {
+        if (due_) {
+          wake_.wait_until(lock, *due_);
+        } else {
+          wake_.wait(lock);
+        }
+        continue;
+      }
       asked_ = false;
+      due_.reset();  // A commit from now on is copied by the next copy.
       lock.unlock();
-      CopyNow();  // A copy that fails, for a full disk say, is tried again after the next commit.
+      const bool copied = CopyNow(SQLITE_CHECKPOINT_PASSIVE);
       lock.lock();
+      // A copy that fails, for a full disk say, is tried again as late as a commit's.
+      if (!copied && !due_)
+        due_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(copyWithin_);
     }
   }
 
   sqlite3* connection_;
+  Seconds copyWithin_;
   std::mutex copying_;
+  std::atomic<bool> owed_ = false;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool asked_ = false;
+  std::optional<Clock::time_point> due_;
   bool stopping_ = false;
   std::thread thread_;  // Last, as it uses the rest.
 };
@@ -160,13 +219,14 @@ class Checkpointer {
 // The file behind the store. Every operation throws `SqlError`.
 class Database {
  public:
-  explicit Database(const fs::path& file) : file_(file) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(fs::absolute(file).c_str(), &opened);
-    connection_.reset(opened);
-    Check(result);
-    sqlite3_busy_timeout(opened, 200);
+  Database(const fs::path& file, Seconds copyWithin) : file_(file), copyWithin_(copyWithin) {
+    connection_.reset(OpenConnection(file));
+    Check(sqlite3_errcode(connection_.get()));
+    sqlite3_busy_timeout(connection_.get(), 200);
   }
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  ~Database() { sqlite3_wal_hook(connection_.get(), nullptr, nullptr); }
 
   // Checks every page, reads every entry and makes the file ready for writing.
   Entries Load() {
@@ -182,22 +242,32 @@ class Database {
 
     // With a write-ahead log, a commit waits for no disk, and stays whole whenever it is cut short.
     Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Run((std::string("PRAGMA journal_size_limit = ") + kLogKept).c_str());
     Run("DELETE FROM store WHERE false");  // Fails if the file takes no writes.
     FoldLogOnClosing(true);  // The last connection to close copies the log in, on the way out.
-    checkpointer_ = Checkpointer::Open(file_);
+    checkpointer_ = Checkpointer::Open(file_, copyWithin_);
     if (checkpointer_) {
-      sqlite3_wal_hook(connection_.get(), AskForCopy, checkpointer_.get());
+      sqlite3_wal_hook(connection_.get(), AfterCommit, checkpointer_.get());
     } else {
+      // Each copy then waits for the disk in the frame, and no commit can come during it.
       sqlite3_wal_autocheckpoint(connection_.get(), kLongLog);
     }
     return entries;
   }
 
-  // Waits until every commit is on the disk.
-  void Sync() {
-    if (checkpointer_) return checkpointer_->CopyNow();
-    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                              nullptr);
+  // Waits until every commit is on the disk, and empties the log. Answers whether it could.
+  bool Sync() {
+    if (checkpointer_) return checkpointer_->CopyNow(SQLITE_CHECKPOINT_TRUNCATE, true);
+    owed_ = sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                      nullptr, nullptr) != SQLITE_OK;
+    return !owed_;
+  }
+  // Whether a `Sync` failed and no copy has worked since.
+  bool SyncOwed() const { return checkpointer_ ? checkpointer_->Owed() : owed_; }
+  // Returns at once, but without a thread of the store's.
+  void TryOwedSyncAgain() {
+    if (!SyncOwed()) return;
+    checkpointer_ ? checkpointer_->Ask() : void(Sync());
   }
 
   // Writes all of `keys` or none of them.
@@ -250,12 +320,17 @@ class Database {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
   }
 
-  static int AskForCopy(void* checkpointer, sqlite3*, const char*, int pages) {
-    if (pages >= kLongLog) static_cast<Checkpointer*>(checkpointer)->Ask();
+  // Called after each commit, with the length of the log.
+  static int AfterCommit(void* checkpointer, sqlite3*, const char*, int pages) {
+    auto& copier = *static_cast<Checkpointer*>(checkpointer);
+    if (pages >= kLogBound && copier.CopyNow(SQLITE_CHECKPOINT_TRUNCATE)) return SQLITE_OK;
+    pages >= kLongLog ? copier.Ask() : copier.Committed();
     return SQLITE_OK;
   }
 
   fs::path file_;
+  Seconds copyWithin_;
+  bool owed_ = false;  // Without a checkpointer.
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
   std::unique_ptr<Checkpointer> checkpointer_;  // Goes first, so that this connection is the last.
 };
@@ -294,12 +369,13 @@ StoreError::StoreError(Cause cause, fs::path path, std::string reason, std::erro
 // All entries are read when the store opens, so that damage shows then and reading never fails.
 struct Store::State {
   State() = default;
-  explicit State(const fs::path& folder) : lock(std::in_place, folder), file(folder / kFileName) {}
+  State(const fs::path& folder, Seconds copyWithin)
+      : lock(std::in_place, folder), file(folder / kFileName), copyWithin(copyWithin) {}
 
   // Answers false when the file is damaged.
   bool Open() {
     try {
-      database = std::make_unique<Database>(file);
+      database = std::make_unique<Database>(file, copyWithin);
       entries = database->Load();
       return true;
     } catch (const SqlError& error) {
@@ -311,6 +387,7 @@ struct Store::State {
 
   std::optional<FolderLock> lock;
   fs::path file;
+  Seconds copyWithin{0};
   fs::path damagedFile;
   std::unique_ptr<Database> database;
   Entries entries;
@@ -326,7 +403,8 @@ Store::Batch::~Batch() {
   store_.Flush();
 }
 
-Store::Store(const fs::path& folder) : state_(std::make_unique<State>(folder)) {
+Store::Store(const fs::path& folder, Seconds copyWithin)
+    : state_(std::make_unique<State>(folder, copyWithin)) {
   RequireWritable(folder);
   for (const char* ending : kFileEndings) RequireWritable(state_->file.string() + ending);
   if (state_->Open()) return;
@@ -350,7 +428,9 @@ void Store::Set(std::string_view key, std::string_view value) {
 }
 
 void Store::Flush() {
-  if (!state_->database || state_->openBatches > 0 || state_->unflushed.empty()) return;
+  if (!state_->database || state_->openBatches > 0) return;
+  state_->database->TryOwedSyncAgain();
+  if (state_->unflushed.empty()) return;
   try {
     state_->database->Commit(state_->unflushed, state_->entries);
     state_->unflushed.clear();
@@ -365,11 +445,20 @@ void Store::Flush() {
   }
 }
 
-void Store::Sync() {
-  if (state_->database) state_->database->Sync();
+bool Store::Sync() {
+  if (!state_->database) return true;
+  const bool owedBefore = state_->database->SyncOwed();
+  if (state_->database->Sync()) return true;
+  if (!state_->lastFlushFailed && !owedBefore) {
+    std::fprintf(stderr, "Could not write %s to the disk. The previous save is kept.\n",
+                 state_->file.c_str());
+  }
+  return false;
 }
 
-bool Store::LastFlushFailed() const { return state_->lastFlushFailed; }
+bool Store::LastFlushFailed() const {
+  return state_->lastFlushFailed || (state_->database && state_->database->SyncOwed());
+}
 
 const fs::path& Store::DamagedFile() const { return state_->damagedFile; }
 

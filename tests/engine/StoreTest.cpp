@@ -2,19 +2,22 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "harness/FullDisk.h"
 #include "harness/Process.h"
+#include "harness/SqliteDisk.h"
 #include "harness/TempFolder.h"
 
 namespace engine {
@@ -35,72 +38,6 @@ void Overwrite(const fs::path& file, std::uintmax_t offset, const std::string& b
           .seekp(static_cast<std::streamoff>(offset))
       << bytes;
 }
-
-// While one lives, SQLite's files note each sync of the disk, and on which thread.
-class SyncWatch {
- public:
-  SyncWatch() {
-    base_ = sqlite3_vfs_find(nullptr);
-    vfs_ = *base_;
-    vfs_.zName = "watching syncs";
-    vfs_.pAppData = this;
-    vfs_.xOpen = Open;
-    sqlite3_vfs_register(&vfs_, 1);
-  }
-  SyncWatch(const SyncWatch&) = delete;
-  SyncWatch& operator=(const SyncWatch&) = delete;
-  ~SyncWatch() {
-    sqlite3_vfs_unregister(&vfs_);
-    sqlite3_vfs_register(base_, 1);
-  }
-
-  int OnThisThread() const { return Count(true); }
-  int OnOthers() const { return Count(false); }
-
- private:
-  // A file's methods are the system's own, but for the sync.
-  struct Methods {
-    sqlite3_io_methods methods;  // First, so that a file's methods lead back here.
-    const sqlite3_io_methods* original;
-    SyncWatch* watch;
-  };
-
-  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out) {
-    auto* watch = static_cast<SyncWatch*>(vfs->pAppData);
-    const int result = watch->base_->xOpen(watch->base_, name, file, flags, out);
-    if (result != SQLITE_OK || !file->pMethods) return result;
-    const std::lock_guard lock(watch->mutex_);
-    auto& methods = watch->methods_[file->pMethods];
-    if (!methods) {
-      methods = std::make_unique<Methods>(Methods{*file->pMethods, file->pMethods, watch});
-      methods->methods.xSync = Sync;
-    }
-    file->pMethods = &methods->methods;
-    return result;
-  }
-
-  static int Sync(sqlite3_file* file, int flags) {
-    const auto* methods = reinterpret_cast<const Methods*>(file->pMethods);
-    {
-      const std::lock_guard lock(methods->watch->mutex_);
-      methods->watch->syncs_.push_back(std::this_thread::get_id());
-    }
-    return methods->original->xSync(file, flags);
-  }
-
-  int Count(bool here) const {
-    const std::lock_guard lock(mutex_);
-    return static_cast<int>(std::ranges::count_if(syncs_, [&](std::thread::id thread) {
-      return (thread == std::this_thread::get_id()) == here;
-    }));
-  }
-
-  sqlite3_vfs* base_;
-  sqlite3_vfs vfs_{};
-  mutable std::mutex mutex_;
-  std::map<const sqlite3_io_methods*, std::unique_ptr<Methods>> methods_;
-  std::vector<std::thread::id> syncs_;
-};
 
 class StoreTest : public testing::Test {
  protected:
@@ -130,6 +67,16 @@ class StoreTest : public testing::Test {
     store.Flush();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Could not save"));
     EXPECT_TRUE(store.LastFlushFailed());
+  }
+
+  // What the store in `folder` holds after a power cut, of the main file alone: what was synced.
+  std::optional<std::string> AfterAPowerCut(const harness::SqliteDisk& disk,
+                                            const std::string& key) const {
+    const std::optional<std::string> synced = disk.Synced(file);
+    if (!synced) return std::nullopt;
+    const harness::TempFolder after;
+    std::ofstream(after.Path() / "save.db", std::ios::binary) << *synced;
+    return Store(after.Path()).Get(key);
   }
 
   harness::TempFolder temp;
@@ -186,20 +133,122 @@ TEST_F(StoreTest, ABatchCommitsAsOneWhenTheOutermostEnds) {
 // which waits for the disk there, or on the way to the background. The flush that starts the log
 // again syncs its header.
 TEST_F(StoreTest, AFlushWaitsForTheDiskOnlyWhenTheLogStartsAgain) {
-  const SyncWatch syncs;
+  const harness::SqliteDisk disk;
   Store store(folder);
-  const int opening = syncs.OnThisThread();
+  const int opening = disk.SyncsOnThisThread();
   for (int flush = 0; flush < 300; ++flush) {
     store.Set("board", std::string(20'000, static_cast<char>('a' + flush % 26)));
     store.Flush();
   }
   EXPECT_FALSE(store.LastFlushFailed());
-  EXPECT_LE(syncs.OnThisThread(), opening + 2);
-  EXPECT_TRUE(harness::Eventually([&] { return syncs.OnOthers() > 0; }));
+  EXPECT_LE(disk.SyncsOnThisThread(), opening + 2);
+  EXPECT_TRUE(harness::Eventually([&] { return disk.SyncsOnOthers() > 0; }));
 
-  store.Sync();
-  EXPECT_GT(syncs.OnThisThread(), opening);
+  EXPECT_TRUE(store.Sync());
+  EXPECT_GT(disk.SyncsOnThisThread(), opening);
 }
+
+// Without a power cut, the system would write the log out in its own time, minutes later. The
+// flushes go on meanwhile, as in play, and come during the copies.
+TEST_F(StoreTest, WhatIsFlushedReachesTheMainFileSoonOnAnotherThread) {
+  harness::SqliteDisk disk;
+  disk.SetSyncTime(30ms);
+  Store store(folder, 50ms);
+  store.Set("coins", "flushed");
+  store.Flush();
+  const int flushing = disk.SyncsOnThisThread();
+  const auto flushed = std::chrono::steady_clock::now();
+  int flushes = 0;
+  EXPECT_TRUE(harness::Eventually([&] {
+    store.Set("board", std::to_string(++flushes));
+    store.Flush();
+    return AfterAPowerCut(disk, "coins") == "flushed";
+  }));
+  // The copy is due after 50 ms and takes two syncs: the rest is room for a busy machine. The log
+  // would reach its bound, which empties it, in some twenty seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - flushed, 5s);
+  EXPECT_EQ(disk.SyncsOnThisThread(), flushing);
+}
+
+TEST_F(StoreTest, SyncPutsWhatWasFlushedInTheMainFile) {
+  const harness::SqliteDisk disk;
+  Store store(folder);  // Its own copy is ten seconds away.
+  store.Set("coins", "flushed");
+  store.Flush();
+  EXPECT_TRUE(store.Sync());
+  EXPECT_EQ(AfterAPowerCut(disk, "coins"), "flushed");
+  EXPECT_FALSE(store.LastFlushFailed());
+}
+
+TEST_F(StoreTest, ASyncThatFailsIsAFailedSaveUntilTheStoreHasCopiedItAfterAFlush) {
+  harness::SqliteDisk disk;
+  Store store(folder);
+  store.Set("coins", "flushed");
+  store.Flush();
+  disk.FailSyncs(true);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.Sync());
+  EXPECT_FALSE(store.Sync());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Could not write"))
+      << "once";
+  EXPECT_TRUE(store.LastFlushFailed());
+
+  disk.FailSyncs(false);
+  EXPECT_TRUE(store.LastFlushFailed()) << "until a copy works";
+  store.Flush();  // With nothing new: only the copy is tried again, on the store's thread.
+  EXPECT_TRUE(harness::Eventually([&] { return !store.LastFlushFailed(); }));
+  EXPECT_EQ(AfterAPowerCut(disk, "coins"), "flushed");
+}
+
+// The log's length, on a disk as slow as a worn card, or slower: a copy that ends after a commit
+// came during it lets the log grow on. A few large flushes stand for many small ones.
+struct Pace {
+  std::chrono::milliseconds sync;
+  std::chrono::milliseconds betweenFlushes;
+};
+
+void PrintTo(const Pace& pace, std::ostream* out) {
+  *out << pace.sync.count() << " ms a sync, " << pace.betweenFlushes.count()
+       << " ms between flushes";
+}
+
+class TheLog : public StoreTest, public testing::WithParamInterface<Pace> {};
+
+TEST_P(TheLog, StaysShortWhateverTheDiskAndThePaceAndThenShrinks) {
+  constexpr std::uintmax_t kMegabyte = 1 << 20;
+  harness::SqliteDisk disk;
+  disk.SetSyncTime(GetParam().sync);
+  Store store(folder, 1s);  // Rather than ten, for the wait at the end.
+  const fs::path log = file.string() + "-wal";
+  std::uintmax_t longest = 0;
+  std::string board;
+  for (char flush = 'a'; flush < 'k'; ++flush) {  // 20 MB in all.
+    board.assign(2 * kMegabyte, flush);
+    store.Set("board", board);
+    store.Flush();
+    longest = std::max(longest, fs::file_size(log));
+    std::this_thread::sleep_for(GetParam().betweenFlushes);
+  }
+  EXPECT_FALSE(store.LastFlushFailed());
+  EXPECT_LT(longest, 16 * kMegabyte);
+  RecordProperty("longest log (MB)", std::to_string(longest / kMegabyte));
+
+  // Once it is all copied in, the log starts again at the next flush, and is cut back.
+  disk.SetSyncTime(0ms);
+  EXPECT_TRUE(harness::Eventually([&] { return AfterAPowerCut(disk, "board") == board; }));
+  store.Set("coins", "after");
+  store.Flush();
+  EXPECT_LE(fs::file_size(log), 4 * kMegabyte + 4096);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnADisk, TheLog,
+                         testing::Values(Pace{30ms, 250ms}, Pace{30ms, 0ms}, Pace{300ms, 250ms},
+                                         Pace{300ms, 0ms}),
+                         [](const auto& pace) {
+                           return "Syncing" + std::to_string(pace.param.sync.count()) +
+                                  "msFlushingEvery" +
+                                  std::to_string(pace.param.betweenFlushes.count()) + "ms";
+                         });
 
 TEST_F(StoreTest, AFailedFlushLeavesThePreviousSaveWhole) {
   Save("coins", "saved up");
@@ -264,6 +313,71 @@ TEST_F(StoreTest, TheLogOfADamagedFileGoesWithIt) {
   const Store store(folder);
   EXPECT_EQ(store.Get("coins"), std::nullopt);
   EXPECT_THAT(Contents(store.DamagedFile().string() + "-wal"), HasSubstr("only in the log"));
+}
+
+// While one lives, the files are immutable, if the system lets this process make them so.
+class Immutable {
+ public:
+  explicit Immutable(std::vector<fs::path> files) : files_(std::move(files)) {
+    made_ = std::ranges::all_of(files_, [](const fs::path& path) { return Flag(path, true); });
+  }
+  Immutable(const Immutable&) = delete;
+  Immutable& operator=(const Immutable&) = delete;
+  ~Immutable() {
+    for (const fs::path& path : files_) Flag(path, false);
+  }
+  bool Made() const { return made_; }
+
+ private:
+  static bool Flag(const fs::path& path, bool on) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return done;
+  }
+
+  std::vector<fs::path> files_;
+  bool made_ = false;
+};
+
+// A shared mapping of a file that stops taking writes ends the program at the next write to it.
+TEST_F(StoreTest, AFileThatStopsTakingWritesFailsTheFlushesLikeAFullDisk) {
+  {
+    Store store(folder);
+    store.Set("coins", "saved up");
+    store.Flush();
+    std::ifstream maps("/proc/self/maps");
+    for (std::string mapping; std::getline(maps, mapping);) {
+      EXPECT_THAT(mapping, testing::Not(HasSubstr(folder.string())));
+    }
+
+    {
+      std::vector<fs::path> files;  // As `chattr +i save.db*` makes them.
+      for (const auto& found : fs::directory_iterator(folder)) files.push_back(found.path());
+      const Immutable stopped(files);
+      if (!stopped.Made()) GTEST_SKIP() << "This process may not make a file immutable here.";
+      testing::internal::CaptureStderr();
+      store.Set("coins", "spent");
+      store.Set("board", "bought");
+      store.Flush();
+      EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Could not save"));
+      EXPECT_TRUE(store.LastFlushFailed());
+      EXPECT_FALSE(store.Sync());
+    }
+    store.Flush();  // And has the failed sync tried again.
+    EXPECT_TRUE(harness::Eventually([&] { return !store.LastFlushFailed(); }));
+    EXPECT_TRUE(store.Sync());
+    store.Set("quests", "done");
+    store.Flush();
+    EXPECT_FALSE(store.LastFlushFailed());
+  }
+  const Store store(folder);
+  EXPECT_EQ(store.Get("coins"), "spent");
+  EXPECT_EQ(store.Get("board"), "bought");
+  EXPECT_EQ(store.Get("quests"), "done");
 }
 
 TEST_F(StoreTest, OneCopyAtATimeHoldsTheFolder) {
