@@ -43,14 +43,20 @@ void CoolTimeData::VisitFields(FieldVisitor& field) {
   field.Running("nLastPrevTime", nLastPrevTime, StampNow());
   field("nGapFirst", nGapFirst, false);
   field("nGap", nGap, 0.0);
-  // Added later: a game saved before them, like a new one, is on the device's clock with no gap
-  // known.
+  // Added later: see `AfterLoading` for a game saved before them.
   field("bLastPrevOnServer", bLastPrevOnServer, false);
   field("bLastPrevGapKnown", bLastPrevGapKnown, false);
   field("nLastPrevGap", nLastPrevGap, 0.0);
 }
 
 void CoolTimeData::AfterLoading() {
+  // Before the stamp said its clock, a game that had heard its server kept it on the server's clock
+  // with the gap `nGap`, which a warned jump left untrusted but measured.
+  if (!pDataDic->Find<bool>("bLastPrevOnServer")) {
+    const bool heard = nGapFirst || nGap != 0;
+    bLastPrevOnServer = bLastPrevGapKnown = heard;
+    nLastPrevGap = heard ? nGap : 0.0;
+  }
   for (const auto& [id, period, done] : kBuiltInTimers) {
     const CoolTimeItem builtIn{
         .CoolTime_id = id, .nLastPrevCoolTime = StampNow(), .bCoolTimeDone = done};

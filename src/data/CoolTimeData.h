@@ -38,7 +38,7 @@ class CoolTimeData : public DataInterface {
   bool bLastPrevGapKnown{};
   double nLastPrevGap{};
   // The clocks as the last time check found them, to tell a jump of the device's.
-  bool nGapFirst{};  // `nGap` has been measured and is trusted.
+  bool nGapFirst{};  // `nGap` has been measured, and the next check tells a jump from it.
   double nGap{};     // The device's clock minus the server's, in seconds.
 
   // All that the record holds of this device's clocks, which a copy from another device must not

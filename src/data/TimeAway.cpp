@@ -13,89 +13,94 @@
 namespace grim {
 namespace {
 
-// The last-active time read on the device's clock, and on the server's, whose gap from the device's
-// `nGap` holds. A stamp taken before the game ever heard its server knows no gap, and might have
-// been taken on a clock that was wrong then, or one that has been moved since. Of the two readings,
-// the one with the device's gap now and the one with none, it takes the earlier time away: it never
-// pays what either clock denies, and at worst loses that first absence, on a device ahead of the
-// server or whose clock has been put back since.
-double StampOnDevice(const CoolTimeData& timers) {
-  const double stamp = std::trunc(timers.nLastPrevTime);
-  return timers.bLastPrevOnServer ? stamp + std::trunc(timers.nLastPrevGap) : stamp;
+// A game that has heard its server keeps its stamp on the server's clock. A stamp on the device's
+// clock with a gap known was left by a start without the server before that was so; it is read
+// with its own gap, not the one found now, which the device's clock may have moved since.
+bool HasHeardItsServer(const CoolTimeData& timers) {
+  return timers.bLastPrevOnServer || timers.bLastPrevGapKnown;
 }
-double StampOnServer(const CoolTimeData& timers) {
+
+// The stamp on the server's clock, whose gap from the device's `gapNow` is. One with no gap known
+// is read with `gapNow` if the device is behind, and with none if it is ahead.
+double StampOnServer(const CoolTimeData& timers, double gapNow) {
   const double stamp = std::trunc(timers.nLastPrevTime);
   if (timers.bLastPrevOnServer) return stamp;
-  const double gap = timers.bLastPrevGapKnown ? timers.nLastPrevGap : std::min(0.0, timers.nGap);
+  const double gap = timers.bLastPrevGapKnown ? timers.nLastPrevGap : std::min(0.0, gapNow);
   return stamp - std::trunc(gap);
 }
 
-// Pays from the stamp until `now`, which becomes the stamp, on the clock that `onServer` names.
-void PayUntil(double now, double stamp, bool onServer) {
-  CoolTimeData& timers = Timers();
-  timers.nLastPrevTime = now;
-  timers.bLastPrevOnServer = onServer;
-  Monsters().SetOffLineCoin(TruncateToInt(now - stamp));
-}
+void Pay(double secondsAway) { Monsters().SetOffLineCoin(TruncateToInt(secondsAway)); }
 
-// Without a server, on the device's clock.
+// Without a server, on the device's clock; a stamp on the server's moves on by what was paid.
 void PayUntilNowOnTheDevice() {
   CoolTimeManager::getInstance().AdjustCoolTime();
-  PayUntil(StampNow(), StampOnDevice(Timers()), false);
-}
-
-// The game is active now. In whole seconds, as the records keep times.
-void StayActive(engine::Seconds played) {
   CoolTimeData& timers = Timers();
-  if (ServerAddress().empty()) {
-    timers.nLastPrevTime = StampNow();
-    timers.bLastPrevOnServer = false;
+  const double now = StampNow();
+  if (!HasHeardItsServer(timers)) {
+    Pay(now - std::trunc(timers.nLastPrevTime));
+    timers.nLastPrevTime = now;
     return;
   }
-  // On whichever clock it is: played time moves both alike.
-  double& uncounted = TimeAway::Get().playedUncounted;
-  uncounted += played.count();
-  const double whole = std::floor(uncounted);
-  timers.nLastPrevTime += whole;
-  uncounted -= whole;
+  const double gap = std::trunc(timers.nLastPrevGap);
+  const double stamp = StampOnServer(timers, gap);
+  const double away = now - (stamp + gap);
+  Pay(away);
+  timers.nLastPrevTime = stamp + std::max(0.0, away);
+  timers.bLastPrevOnServer = true;
 }
 
 }  // namespace
 
 TimeAway& TimeAway::Get() { return CreateOnFirstUse(pTimeAwayInstance_); }
 
-bool CountPlayedTime(engine::Seconds step) {
-  TimeAway& away = TimeAway::Get();
+void TimeAway::StayActive(engine::Seconds played) {
+  CoolTimeData& timers = Timers();
+  if (ServerAddress().empty() && !HasHeardItsServer(timers)) {
+    timers.nLastPrevTime = StampNow();
+    return;
+  }
+  // In whole seconds, as the records keep times; played time moves either clock alike.
+  playedUncounted_ += played.count();
+  const double whole = std::floor(playedUncounted_);
+  timers.nLastPrevTime += whole;
+  playedUncounted_ -= whole;
+}
+
+bool TimeAway::CountPlayedTime(engine::Seconds step) {
   const std::int64_t now = static_cast<std::int64_t>(StampNow());
-  const std::int64_t last = std::exchange(away.lastStepAt, now);
+  const std::int64_t last = std::exchange(lastStepAt_, now);
   if (last == 0 || now - last <= kLongestStep) {
     StayActive(step);
     return false;
   }
-  ++away.absences;
+  ++absences_;
   if (!ServerAddress().empty()) return true;
   PayUntilNowOnTheDevice();
   return false;
 }
 
-void BeginAbsence() {
+void TimeAway::BeginAbsence() {
   StayActive(0s);
-  ++TimeAway::Get().absences;
+  ++absences_;
 }
 
-void EndAbsence() {
-  TimeAway::Get().lastStepAt = static_cast<std::int64_t>(StampNow());
+void TimeAway::EndAbsence() {
+  lastStepAt_ = static_cast<std::int64_t>(StampNow());
   if (ServerAddress().empty()) PayUntilNowOnTheDevice();
 }
 
-int AbsencesSoFar() { return TimeAway::Get().absences; }
-
-void PayTimeAwayUntil(std::int64_t serverTime) {
+void PayTimeAwayUntil(std::int64_t serverTime, double gap) {
   CoolTimeData& timers = Timers();
-  const double stamp = StampOnServer(timers);
-  timers.nLastPrevGap = timers.nGap;
+  const double now = static_cast<double>(serverTime);
+  const double stamp = StampOnServer(timers, gap);
+  Pay(now - stamp);
+  // A first answer takes its own time: a stamp read without a gap is only the device's clock.
+  const double longestPaid = std::max(0, Monsters().GetPushTimeForOffline());
+  timers.nLastPrevTime =
+      HasHeardItsServer(timers) ? std::clamp(stamp, now, now + longestPaid) : now;
+  timers.bLastPrevOnServer = true;
+  timers.nLastPrevGap = gap;
   timers.bLastPrevGapKnown = true;
-  PayUntil(static_cast<double>(serverTime), stamp, true);
 }
 
 }  // namespace grim

@@ -51,8 +51,9 @@ std::string UserIdForForm() {
   return PercentEncoded(Helper().GetUserId());
 }
 
-// Stores the gap between the two clocks. Answers whether the device's has jumped since the last
-// check and is wrong now; putting a wrong clock right is no offence.
+// Stores the gap between the two clocks, which the next check measures a jump from, warned of or
+// not. Answers whether the device's has jumped since the last check and is wrong now; putting a
+// wrong clock right is no offence, and a first gap is taken on trust.
 bool UpdateGapAndDetectJump(std::int64_t serverTime) {
   const double before = std::trunc(Timers().nGap);
   const bool trusted = std::exchange(Timers().nGapFirst, true);
@@ -78,14 +79,13 @@ void CheckTheClock(std::int64_t serverTime) {
   Log("server time:{}  client time : {}", serverTime, Device().clock.Now());
   Helper().bTimeAbuse = UpdateGapAndDetectJump(serverTime);
   if (Helper().bTimeAbuse) {
-    // The next check accepts the gap that this one found.
-    Timers().nGapFirst = false;
+    // A clock left where it was put warns no more; one that jumps again warns again.
     ServerHelper::WarnOfClockAbuse();
   } else {
     CoolTimeManager::getInstance().AdjustCoolTime();
   }
   // On the server's clock, which the device's cannot move.
-  PayTimeAwayUntil(serverTime);
+  PayTimeAwayUntil(serverTime, Timers().nGap);
 }
 
 // `current`: the check was sent since the last absence, so that its time is the time of the

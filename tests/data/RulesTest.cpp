@@ -273,7 +273,7 @@ TEST_F(AbsurdSaves, EveryRuleAnswersWithFiniteNumbers) {
       Timers().nLastPrevGap = Timers().nGap = amount;
       progress.OFFLINE_Money = amount;
       EndAbsence();
-      PayTimeAwayUntil(INT64_MAX);
+      PayTimeAwayUntil(INT64_MAX, amount);
       EXPECT_TRUE(std::isfinite(progress.OFFLINE_Money));
     }
   }

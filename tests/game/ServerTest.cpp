@@ -1,11 +1,14 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <mutex>
 
 #include "common/Constants.h"
+#include "common/GameData.h"
 #include "common/HostMethods.h"
 #include "common/ServerAddress.h"
 #include "data/CoolTimeManager.h"
@@ -19,6 +22,10 @@
 
 namespace grim {
 namespace {
+
+constexpr std::int64_t kAnHour = 3600;
+constexpr std::int64_t kADay = 24 * kAnHour;
+constexpr std::int64_t kTwoDays = 2 * kADay;
 
 // The game with a game server at the other end of a real connection.
 class Server : public GameTest {
@@ -287,7 +294,7 @@ TEST_F(Server, WarnsOnlyOfAClockThatJumpedAndIsWrong) {
     Offer("NO", gapNow);
     SwitchAwayAndBack();
     EXPECT_EQ(Helper().bTimeAbuse, warns);
-    EXPECT_EQ(game.MessageBox(), warns ? game.host.texts["abusing_time"] : "");
+    EXPECT_EQ(game.ShowsText("abusing_time"), warns);
     if (warns) game.Back();
   }
 }
@@ -357,7 +364,6 @@ TEST_F(Server, AStartsTimeAwayIsPaidOnlyOnceATimeCheckAnswers) {
 }
 
 TEST_F(Server, AClockPutForwardBeforeAStartPaysNoTimeAway) {
-  constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
   Play(Save().Place(1, 1));
   GameApp::SaveDataAll();
   game.Kill();
@@ -365,7 +371,7 @@ TEST_F(Server, AClockPutForwardBeforeAStartPaysNoTimeAway) {
   Offer("NO", kTwoDays);
   game.Launch();
   game.AwaitServer();
-  EXPECT_EQ(game.MessageBox(), game.host.texts["abusing_time"]);
+  EXPECT_TRUE(game.ShowsText("abusing_time"));
   game.Back();
   game.PassIntro();
   game.Run(3s);
@@ -383,24 +389,106 @@ TEST_F(Server, AClockPutForwardBeforeAStartPaysNoTimeAway) {
   EXPECT_EQ(Progress().nSecForOffline, 3600);
 }
 
-// What happens to the device's clock, or to the game, in the first of two absences.
-enum class Move {
-  kNone,
-  kForward,
-  kBack,
-  kForwardPutRight,  // The next absence puts it right.
-  kBackPutRight,
-  // The device is a day ahead, or behind, all along, and the first absence holds a start, or a
-  // return, without the server, which pays its half at once.
-  kADayAheadWithoutTheServerBetween,
-  kADayBehindWithoutTheServerBetween,
-  // A game that has never heard its server: the first absence moves the clock.
-  kForwardBeforeTheFirstAnswer,
-  // On a device two days ahead, a copy from a game that never heard its server is loaded first.
-  kACloudCopyThatNeverHeardItsServer,
-  // The absence is a sleep between two frames: a closed lid, or a stopped process.
-  kASleepBetweenFrames,
+// How the game begins, before the first of two absences.
+enum class Start {
+  kHeard,  // It hears its server.
+  // It has never heard its server: the first check is refused.
+  kNeverHeard,
+  // Then a copy from a game that never heard its server is loaded.
+  kACloudCopyThatNeverHeard,
+  // Then it starts again from its save as a game from before the clocks were saved with the stamp
+  // wrote it.
+  kASaveFromBeforeTheClockFields,
+  // Then it starts again from a stamp on the device's clock with the gap that it was taken with, as
+  // a start without the server left it before such a start kept the server's clock.
+  kAStampOnTheDevicesClockWithItsGap,
 };
+enum class PutRight { kNever, kBeforeTheCheck, kInTheSecondAbsence };
+
+// What happens to the device's clock, or to the game, in the first of two absences, of 40 and 30
+// minutes, and what is paid for them.
+struct Move {
+  const char* name;
+  Start start = Start::kHeard;
+  std::int64_t aheadAllAlong = 0;  // The device's clock, from the first start on.
+  std::int64_t jump = 0;           // Moves the device's clock in the first absence.
+  PutRight putRight = PutRight::kNever;
+  // The first absence holds, half way and after the jump, a start or a return without the server,
+  // which pays its half at once, on the device's clock.
+  bool withoutTheServerHalfWay = false;
+  bool asleep =
+      false;  // The absence is a sleep between two frames: a closed lid, or a stopped process.
+  // The first check that reads a time warns.
+  bool warns = false;
+  int paidWithoutTheServer = 0;
+  int paidByTheCheck = 2400;  // Once the first check answers on time.
+  int paidInAll = 2400 + 1800;
+};
+
+const Move kMoves[] = {
+    {.name = "NoMove"},
+    {.name = "Forward", .jump = kTwoDays, .warns = true},
+    {.name = "Back", .jump = -kTwoDays, .warns = true},
+    {.name = "ForwardPutRight",
+     .jump = kTwoDays,
+     .putRight = PutRight::kInTheSecondAbsence,
+     .warns = true},
+    {.name = "BackPutRight",
+     .jump = -kTwoDays,
+     .putRight = PutRight::kInTheSecondAbsence,
+     .warns = true},
+    // The device is a day ahead, or behind, all along.
+    {.name = "ADayAheadWithoutTheServerBetween",
+     .aheadAllAlong = kADay,
+     .withoutTheServerHalfWay = true,
+     .paidWithoutTheServer = 1200},
+    {.name = "ADayBehindWithoutTheServerBetween",
+     .aheadAllAlong = -kADay,
+     .withoutTheServerHalfWay = true,
+     .paidWithoutTheServer = 1200},
+    // The clock is moved for the start without the server alone. Back, it pays nothing at once and
+    // the server pays the whole absence; ahead, it pays at once what the device's clock says, and
+    // the server pays only what comes after that.
+    {.name = "AnHourBackOnlyWithoutTheServer",
+     .jump = -kAnHour,
+     .putRight = PutRight::kBeforeTheCheck,
+     .withoutTheServerHalfWay = true},
+    {.name = "ADayBackOnlyWithoutTheServer",
+     .jump = -kADay,
+     .putRight = PutRight::kBeforeTheCheck,
+     .withoutTheServerHalfWay = true},
+    {.name = "AnHourAheadOnlyWithoutTheServer",
+     .jump = kAnHour,
+     .putRight = PutRight::kBeforeTheCheck,
+     .withoutTheServerHalfWay = true,
+     .paidWithoutTheServer = 1200 + 3600,
+     .paidByTheCheck = 1200 + 3600,
+     .paidInAll = 1200 + 3600},
+    {.name = "ADayAheadOnlyWithoutTheServer",
+     .jump = kADay,
+     .putRight = PutRight::kBeforeTheCheck,
+     .withoutTheServerHalfWay = true,
+     .paidWithoutTheServer = 7200,
+     .paidByTheCheck = 7200,
+     .paidInAll = 7200},
+    // The first gap is taken on trust.
+    {.name = "ForwardBeforeTheFirstAnswer", .start = Start::kNeverHeard, .jump = kTwoDays},
+    // On a device two days ahead.
+    {.name = "ACloudCopyThatNeverHeardItsServer",
+     .start = Start::kACloudCopyThatNeverHeard,
+     .aheadAllAlong = kTwoDays},
+    {.name = "ASleepBetweenFrames", .asleep = true},
+    // On a device 1000 s behind, which the old save's `nGap` tells.
+    {.name = "ASaveFromBeforeTheClockFields",
+     .start = Start::kASaveFromBeforeTheClockFields,
+     .aheadAllAlong = -1000},
+    // On a device a day behind, put right before the check: the stamp is read with its own gap.
+    {.name = "AStampOnTheDevicesClockWithItsGap",
+     .start = Start::kAStampOnTheDevicesClockWithItsGap,
+     .aheadAllAlong = -kADay,
+     .putRight = PutRight::kBeforeTheCheck},
+};
+
 // What the time check at the end of that absence hears.
 enum class Reply {
   kOnTime,
@@ -408,46 +496,31 @@ enum class Reply {
   kWithoutATime,
   kInMilliseconds,
   kFarInTheFuture,  // 1e300.
+  kIn1970,          // A day after the epoch, which no clock shows.
   kNone,
   kNoServer,  // There is none to ask, and the device's clock counts.
 };
 
-std::string NameOf(Move move) {
-  constexpr std::array kNames{"NoMove",
-                              "Forward",
-                              "Back",
-                              "ForwardPutRight",
-                              "BackPutRight",
-                              "ADayAheadWithoutTheServerBetween",
-                              "ADayBehindWithoutTheServerBetween",
-                              "ForwardBeforeTheFirstAnswer",
-                              "ACloudCopyThatNeverHeardItsServer",
-                              "ASleepBetweenFrames"};
-  return kNames[static_cast<std::size_t>(move)];
-}
-
 std::string NameOf(Reply reply) {
-  constexpr std::array kNames{"OnTime",         "LateAcrossABackground", "WithoutATime",
-                              "InMilliseconds", "FarInTheFuture",        "NoReply",
-                              "NoServer"};
+  constexpr std::array kNames{"OnTime",         "LateAcrossABackground",
+                              "WithoutATime",   "InMilliseconds",
+                              "FarInTheFuture", "In1970",
+                              "NoReply",        "NoServer"};
   return kNames[static_cast<std::size_t>(reply)];
 }
 
 struct ClockCase {
-  Move move;
+  const Move* move;
   Reply reply;
   bool atAStart;
 };
 
 void PrintTo(const ClockCase& row, std::ostream* out) {
-  *out << NameOf(row.move) << " " << NameOf(row.reply) << (row.atAStart ? " at a start" : "");
+  *out << row.move->name << " " << NameOf(row.reply) << (row.atAStart ? " at a start" : "");
 }
 
 class TheDevicesClock : public Server, public WithParamInterface<ClockCase> {
  protected:
-  static constexpr std::int64_t kADay = 24 * 3600;
-  static constexpr std::int64_t kTwoDays = 2 * kADay;
-
   Engine& GetEngine() { return game.GetRig().GetEngine(); }
   void MoveBy(std::int64_t seconds) {
     harness::VirtualClock& clock = game.GetRig().GetClock();
@@ -463,51 +536,40 @@ class TheDevicesClock : public Server, public WithParamInterface<ClockCase> {
       case Reply::kInMilliseconds:
         return Answer(200, fmt::format(R"({{"currentTime":{}000,"gift":"NO"}})", now));
       case Reply::kFarInTheFuture: return Answer(200, R"({"currentTime":1e300,"gift":"NO"})");
+      case Reply::kIn1970: return Answer(200, R"({"currentTime":86400,"gift":"NO"})");
       case Reply::kNone: return SetServerAddress("http://127.0.0.1:1");
       case Reply::kNoServer: return SetServerAddress("");
       default: return Offer("NO", ahead);
     }
   }
-  // Away for `time`, at a start or in the background.
-  void Leave(bool atAStart) {
-    if (atAStart) {
-      GameApp::SaveDataAll();
-      game.Kill();
+  void Begin(Start start) {
+    if (start == Start::kNeverHeard) {
+      SetServerAddress("http://127.0.0.1:1");
+      game.Start(Save().Place(1, 1));
+      game.AwaitServer();
     } else {
-      GetEngine().EnterBackground();
+      Offer("NO", ahead);
+      Play(Save().Place(1, 1));
+    }
+    game.Run(5s);
+    if (start == Start::kACloudCopyThatNeverHeard) LoadACopyThatNeverHeardItsServer();
+    if (start == Start::kASaveFromBeforeTheClockFields) {
+      StartAgainFrom([](const Dictionary& record) {
+        Dictionary old;
+        for (const auto& [key, value] : record.Members()) {
+          if (!key.starts_with("bLastPrev") && key != "nLastPrevGap") old.Append(key, value);
+        }
+        return old;
+      });
+    }
+    if (start == Start::kAStampOnTheDevicesClockWithItsGap) {
+      Timers().nLastPrevTime += Timers().nLastPrevGap;
+      Timers().bLastPrevOnServer = false;
+      StartAgainFrom([](const Dictionary& record) { return record; });
     }
   }
-  void Return(bool atAStart) { atAStart ? game.Launch() : GetEngine().EnterForeground(); }
-  // The text of the clock warning, or nothing; the box is closed.
-  std::string TakeWarning() {
-    const std::string shown = game.MessageBox();
-    if (!shown.empty()) game.Back();
-    return shown;
-  }
-
-  std::int64_t ahead = 0;  // How far the device's clock is ahead of the real time.
-};
-
-// Two absences of 40 and 30 minutes, the first at a start or in the background. Whatever the clock
-// does in the first, and whatever its check hears, the two are paid in full once a check answers,
-// and nothing more. A warning tells only of a clock that jumped and is wrong, at the first check
-// that can tell.
-TEST_P(TheDevicesClock, NeitherPaysNorLosesTimeAway) {
-  const auto [move, reply, atAStart] = GetParam();
-  game.host.answers[host::HasVideoAd.name] = "0";
-  if (move == Move::kADayAheadWithoutTheServerBetween) MoveBy(kADay);
-  if (move == Move::kADayBehindWithoutTheServerBetween) MoveBy(-kADay);
-  if (move == Move::kACloudCopyThatNeverHeardItsServer) MoveBy(kTwoDays);
-  if (move == Move::kForwardBeforeTheFirstAnswer) {
-    SetServerAddress("http://127.0.0.1:1");
-    game.Start(Save().Place(1, 1));
-    game.AwaitServer();
-  } else {
-    Offer("NO", ahead);
-    Play(Save().Place(1, 1));
-  }
-  game.Run(5s);
-  if (move == Move::kACloudCopyThatNeverHeardItsServer) {
+  // A copy of this game, made to look as if it came from one that never heard its server.
+  void LoadACopyThatNeverHeardItsServer() {
     Helper().SaveDataForCloud();
     std::string copy = game.host.calls["SaveDataForCloud"].back().at(0);
     for (const auto& [heard, never] :
@@ -524,75 +586,112 @@ TEST_P(TheDevicesClock, NeitherPaysNorLosesTimeAway) {
     Helper().LoadDataForCloud();
     ASSERT_TRUE(game.RunUntil([] { return !Helper().bCloudLoading; }, 2s));
   }
+  // Stores the record of the clocks as `rewrite` makes it and starts again from it at once, with a
+  // check that tells no time.
+  void StartAgainFrom(const std::function<Dictionary(const Dictionary&)>& rewrite) {
+    GameApp::SaveDataAll();
+    GameData::getInstance().SaveData(Timers().strDataKey, rewrite(*Timers().pDataDic));
+    game.Kill();
+    Answer(200, R"({"gift":"NO"})");
+    game.Launch();
+    game.AwaitServer();
+    game.PassIntro();
+  }
+  // Away for `time`, at a start or in the background.
+  void Leave(bool atAStart) {
+    if (atAStart) {
+      GameApp::SaveDataAll();
+      game.Kill();
+    } else {
+      GetEngine().EnterBackground();
+    }
+  }
+  void Return(bool atAStart) { atAStart ? game.Launch() : GetEngine().EnterForeground(); }
+  // Whether the clock warning shows, which is then closed; no other box shows.
+  bool TakeWarning() {
+    const bool shown = game.ShowsText("abusing_time");
+    if (shown) game.Back();
+    EXPECT_EQ(game.MessageBox(), "");
+    return shown;
+  }
 
-  // The first absence, of 40 minutes.
-  const bool asleep = move == Move::kASleepBetweenFrames;
-  int paidAtOnce = reply == Reply::kNoServer ? 2400 : 0;
-  if (asleep) {
+  std::int64_t ahead = 0;  // How far the device's clock is ahead of the real time.
+};
+
+// Whatever the clock does in the first absence, and whatever its check hears, the two are paid in
+// full once a check answers, and nothing more; only a start without the server pays what the
+// device's clock says. A warning tells only of a clock that jumped and is wrong, at the first check
+// that can tell.
+TEST_P(TheDevicesClock, NeitherPaysNorLosesTimeAway) {
+  const auto [move, reply, atAStart] = GetParam();
+  game.host.answers[host::HasVideoAd.name] = "0";
+  MoveBy(move->aheadAllAlong);
+  Begin(move->start);
+
+  // The first absence.
+  if (move->asleep) {
     game.GetRig().GetClock().Advance(40min);
     Prepare(reply);
-  } else if (move == Move::kADayAheadWithoutTheServerBetween ||
-             move == Move::kADayBehindWithoutTheServerBetween) {
-    Leave(atAStart);
-    game.GetRig().GetClock().Advance(20min);
-    SetServerAddress("");
-    Return(atAStart);
-    EXPECT_EQ(Progress().nSecForOffline, 1200) << "on the device's clock, without the server";
-    game.Run(5s);
-    Leave(atAStart);
-    game.GetRig().GetClock().Advance(20min);
-    Prepare(reply);
-    Return(atAStart);
-    paidAtOnce = 1200;
   } else {
     Leave(atAStart);
-    game.GetRig().GetClock().Advance(40min);
-    const bool forward = move == Move::kForward || move == Move::kForwardPutRight ||
-                         move == Move::kForwardBeforeTheFirstAnswer;
-    const bool back = move == Move::kBack || move == Move::kBackPutRight;
-    MoveBy(forward ? kTwoDays : back ? -kTwoDays : 0);
+    if (move->withoutTheServerHalfWay) {
+      game.GetRig().GetClock().Advance(20min);
+      MoveBy(move->jump);
+      SetServerAddress("");
+      Return(atAStart);
+      EXPECT_EQ(Progress().nSecForOffline, move->paidWithoutTheServer)
+          << "on the device's clock, without the server";
+      game.Run(5s);
+      Leave(atAStart);
+      game.GetRig().GetClock().Advance(20min);
+    } else {
+      game.GetRig().GetClock().Advance(40min);
+      MoveBy(move->jump);
+    }
+    if (move->putRight == PutRight::kBeforeTheCheck) MoveBy(-ahead);
     Prepare(reply);
     Return(atAStart);
   }
   ASSERT_TRUE(game.GetRig().GetHttp().WaitUntilIdle(20s));
-  const bool jumped = move == Move::kForward || move == Move::kBack ||
-                      move == Move::kForwardPutRight || move == Move::kBackPutRight;
-  if (asleep) {
+  if (move->asleep) {
     GetEngine().Step();  // The first frame after the sleep sends the check.
     ASSERT_TRUE(game.GetRig().GetHttp().WaitUntilIdle(20s));
   }
   bool warned = false;
   if (reply != Reply::kLateAcrossABackground) {
     GetEngine().Step();
-    EXPECT_EQ(Progress().nSecForOffline, reply == Reply::kOnTime ? 2400 : paidAtOnce);
-    warned = jumped && reply == Reply::kOnTime;
-    EXPECT_EQ(TakeWarning(), warned ? game.host.texts["abusing_time"] : "");
+    const int paidAtOnce = reply == Reply::kNoServer ? 2400 : move->paidWithoutTheServer;
+    EXPECT_EQ(Progress().nSecForOffline,
+              reply == Reply::kOnTime ? move->paidByTheCheck : paidAtOnce);
+    warned = move->warns && reply == Reply::kOnTime;
+    EXPECT_EQ(TakeWarning(), warned);
   }
 
   // The second, of 30 minutes, with the device's clock put right if it is to be.
   GetEngine().EnterBackground();
   game.GetRig().GetClock().Advance(30min);
-  if (move == Move::kForwardPutRight || move == Move::kBackPutRight) MoveBy(-ahead);
+  if (move->putRight == PutRight::kInTheSecondAbsence) MoveBy(-ahead);
   Prepare(Reply::kOnTime);
   GetEngine().EnterForeground();
   game.AwaitServer();
-  EXPECT_EQ(Progress().nSecForOffline, 2400 + 1800);
-  // A check that has accepted a jump accepts the gap that it found; one that is put right was
-  // never a jump for this check, which last heard the wrong clock or none at all.
-  const bool stillWrong = move == Move::kForward || move == Move::kBack;
-  EXPECT_EQ(TakeWarning(), stillWrong && !warned ? game.host.texts["abusing_time"] : "");
+  EXPECT_EQ(Progress().nSecForOffline, move->paidInAll);
+  // A check measures a jump from the gap that the last one found, warned of or not; one that is put
+  // right was never a jump for this check, which last heard the wrong clock or none at all.
+  const bool stillWrong = move->warns && move->putRight != PutRight::kInTheSecondAbsence;
+  EXPECT_EQ(TakeWarning(), stillWrong && !warned);
 }
 
 // Every move against every reply, at a start and in the background; a sleep is neither. Without a
 // server the device's clock counts, so only a clock that does not move is asked of it.
 std::vector<ClockCase> ClockCases() {
   std::vector<ClockCase> cases;
-  for (int move = 0; move <= static_cast<int>(Move::kASleepBetweenFrames); ++move) {
+  for (const Move& move : kMoves) {
     for (int reply = 0; reply <= static_cast<int>(Reply::kNoServer); ++reply) {
       for (const bool atAStart : {false, true}) {
-        const ClockCase row{static_cast<Move>(move), static_cast<Reply>(reply), atAStart};
-        if (row.move == Move::kASleepBetweenFrames && atAStart) continue;
-        const bool stays = row.move == Move::kNone || row.move == Move::kASleepBetweenFrames;
+        const ClockCase row{&move, static_cast<Reply>(reply), atAStart};
+        if (move.asleep && atAStart) continue;
+        const bool stays = move.start == Start::kHeard && move.aheadAllAlong == 0 &&
+                           move.jump == 0 && !move.withoutTheServerHalfWay;
         if (row.reply == Reply::kNoServer && !stays) continue;
         cases.push_back(row);
       }
@@ -603,34 +702,68 @@ std::vector<ClockCase> ClockCases() {
 
 std::string ClockCaseName(const TestParamInfo<ClockCase>& info) {
   const auto& [move, reply, atAStart] = info.param;
-  const char* where = move == Move::kASleepBetweenFrames ? ""
-                      : atAStart                         ? "_AtAStart"
-                                                         : "_InTheBackground";
-  return NameOf(move) + "_" + NameOf(reply) + where;
+  const char* where = move->asleep ? "" : atAStart ? "_AtAStart" : "_InTheBackground";
+  return std::string(move->name) + "_" + NameOf(reply) + where;
 }
 
 INSTANTIATE_TEST_SUITE_P(AgainstEveryReply, TheDevicesClock, ValuesIn(ClockCases()), ClockCaseName);
 
 // The cool-down timers run on the device's clock: a return catches them up once its check is
-// heard, unless that check finds the clock jumped.
+// heard, unless that check finds the clock jumped, from where the last check found it.
 TEST_F(Server, AWarnedJumpOfTheClockEndsNoCoolDown) {
+  const struct {
+    const char* name;
+    std::int64_t jump;  // Of the device's clock; none is an absence of 11 minutes.
+  } cases[] = {{"11 minutes away", 0}, {"two days on", kTwoDays}, {"two days more", kTwoDays}};
   game.host.answers[host::HasVideoAd.name] = "0";
   Play();
   CoolTimeManager& timers = CoolTimeManager::getInstance();
-  for (const bool jumped : {false, true}) {
-    SCOPED_TRACE(jumped ? "jumped" : "11 minutes away");
+  harness::VirtualClock& clock = game.GetRig().GetClock();
+  std::int64_t ahead = 0;
+  for (const auto& [name, jump] : cases) {
+    SCOPED_TRACE(name);
     timers.StartCoolTime(COOLTIME_FREE_GEM);
     Engine& engine = game.GetRig().GetEngine();
     engine.EnterBackground();
-    harness::VirtualClock& clock = game.GetRig().GetClock();
-    constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
-    jumped ? clock.Set(clock.Now() + kTwoDays) : clock.Advance(11min);
-    Offer("NO", jumped ? kTwoDays : 0);
+    jump ? clock.Set(clock.Now() + jump) : clock.Advance(11min);
+    ahead += jump;
+    Offer("NO", ahead);
     engine.EnterForeground();
     EXPECT_FALSE(timers.CheckCoolTimeDone(COOLTIME_FREE_GEM)) << "before the check is heard";
     game.AwaitServer();
-    EXPECT_EQ(game.MessageBox().empty(), !jumped);
-    EXPECT_EQ(timers.CheckCoolTimeDone(COOLTIME_FREE_GEM), !jumped);
+    EXPECT_EQ(game.ShowsText("abusing_time"), jump != 0);
+    EXPECT_EQ(timers.CheckCoolTimeDone(COOLTIME_FREE_GEM), jump == 0);
+    if (jump) game.Back();
+  }
+}
+
+// More than three minutes of the device's clock between two frames is an absence, paid at once
+// without a server and by the check that it sends with one. Three minutes are a long frame, whose
+// time is paid with the next absence.
+TEST_F(Server, ASleepBetweenFramesOfMoreThanThreeMinutesIsAnAbsence) {
+  const struct {
+    std::vector<int> sleeps;
+    int paid;
+  } cases[] = {{{180}, 0}, {{181}, 181}, {{600}, 600}, {{180, 181}, 361}};
+  Play(Save().Place(1, 1));
+  Engine& engine = game.GetRig().GetEngine();
+  for (const bool withAServer : {false, true}) {
+    for (const auto& [sleeps, paid] : cases) {
+      SCOPED_TRACE(fmt::format("{} {}", fmt::join(sleeps, " s, "),
+                               withAServer ? "with a server" : "without"));
+      SetServerAddress(withAServer ? address : "");
+      Progress().bOFFLINE_go = false;
+      Progress().OFFLINE_Money = Progress().nSecForOffline = 0;
+      Timers().nLastPrevTime = static_cast<double>(Now());
+      for (const int slept : sleeps) {
+        game.GetRig().GetClock().Advance(Seconds(slept));
+        Offer("NO");
+        engine.Step();
+        ASSERT_TRUE(game.GetRig().GetHttp().WaitUntilIdle(20s));
+        engine.Step();
+      }
+      EXPECT_EQ(Progress().nSecForOffline, paid);
+    }
   }
 }
 
