@@ -86,10 +86,10 @@ Scene* Engine::RunningScene() const { return static_cast<Scene*>(stage_->Root())
 
 Node& Engine::Overlay() const { return *overlay_->Root(); }
 
-void Engine::ShowMessageBox(std::string text, std::string title) const {
-  Overlay().Add(Make<Dialog>(Dialog::Content{.title = std::move(title),
-                                             .text = std::move(text),
-                                             .button = application_.MessageBoxButton()}));
+Dialog& Engine::ShowMessageBox(std::string text, std::string title) const {
+  return Overlay().Add(Make<Dialog>(Dialog::Content{.title = std::move(title),
+                                                    .text = std::move(text),
+                                                    .button = application_.MessageBoxButton()}));
 }
 
 bool Engine::Launch() { return application_.StartUp(); }

@@ -13,6 +13,7 @@ class Application;
 class Assets;
 class Audio;
 class Clock;
+class Dialog;
 class HttpClient;
 class Node;
 class Random;
@@ -72,7 +73,7 @@ class Engine {
   Node& Overlay() const;
   // Shows a dialog on the overlay and returns at once. Its button is captioned as the application
   // says.
-  void ShowMessageBox(std::string text, std::string title) const;
+  Dialog& ShowMessageBox(std::string text, std::string title) const;
 
   // Time. The game advances in fixed steps of the frame interval, whatever the display's rate.
   Seconds FrameInterval() const { return frameInterval_; }

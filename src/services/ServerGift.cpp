@@ -64,7 +64,10 @@ void GrantAmount(Amount amount) {
   const std::string text = FillPlaceholder(Text("iap_money_done", "Get %s Gems!"),
                                            NuvrelCommon::IntToString(amount.count));
   Main* main = ShowingScene();
-  if (!main) return Engine::Get().ShowMessageBox(text, Text("notify", "Notify"));
+  if (!main) {
+    Engine::Get().ShowMessageBox(text, Text("notify", "Notify"));
+    return;
+  }
   if (TopLayer* purse = Helper().pTopLayer) {
     purse->UpdateCash();
     purse->UpdateDevil();

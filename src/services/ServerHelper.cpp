@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "common/NuvrelCommon.h"
 #include "common/Saturate.h"
@@ -20,6 +19,7 @@
 #include "services/AdManager.h"
 #include "services/ServerGift.h"
 #include "ui/GameHelper.h"
+#include "ui/Tags.h"
 #include "ui/Widgets.h"
 
 namespace grim {
@@ -154,13 +154,10 @@ void ServerHelper::ControllServerData(const std::string& tag, long code, const s
 
 void ServerHelper::WarnOfClockAbuse() {
   // A second warning takes the place of the first.
-  const std::string text = Text("abusing_time");
-  Node& overlay = Engine::Get().Overlay();
-  for (const std::shared_ptr<Node>& node : std::vector(overlay.Children())) {
-    const auto* box = dynamic_cast<const Dialog*>(node.get());
-    if (box && box->Message() == text) node->Remove();
-  }
-  Engine::Get().ShowMessageBox(text, Text("warning_title"));
+  Engine::Get().Overlay().RemoveChild(TAG_CLOCK_WARNING);
+  Engine::Get()
+      .ShowMessageBox(Text("abusing_time"), Text("warning_title"))
+      .SetTag(TAG_CLOCK_WARNING);
   if (!AdManager::HasVideoAd()) return;
   NuvrelCommon::PauseBackGround();
   AdManager::getInstance().ShowVideoAd(1);

@@ -3,13 +3,13 @@
 #include "engine/Dialog.h"
 #include "engine/Engine.h"
 #include "ui/Layout.h"
+#include "ui/Tags.h"
 #include "ui/Widgets.h"
 
 namespace grim::save_notice {
 namespace {
 
-// Found by this tag on the overlay, where the engine's dialogs have none.
-constexpr int kTag = 4701;
+constexpr int kTag = TAG_SAVE_BANNER;
 constexpr int kBehindDialogs = -1;
 
 constexpr Size kBanner{472, 58};

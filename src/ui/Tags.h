@@ -21,6 +21,11 @@ inline constexpr int TAG_SCROLL_LAYER = 131;
 inline constexpr int TAG_DUNGEON_LAYER = 132;
 inline constexpr int TAG_ACHIEVE_ROW = 140;  // Plus the achievement's number.
 
+// On the overlay, where the engine's dialogs have none: the save's banner, and the warning that the
+// clocks part, which a second one takes the place of.
+inline constexpr int TAG_SAVE_BANNER = 4701;
+inline constexpr int TAG_CLOCK_WARNING = 4702;
+
 // The action that moves a battle background.
 inline constexpr int TAG_BG_SPEED = 1;
 

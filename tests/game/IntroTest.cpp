@@ -212,7 +212,7 @@ TEST_F(LeavingTheIntro, WarnsOfAChangedClockAndStillStartsTheGame) {
   game.Launch();
   Helper().bTimeAbuse = true;
   game.PassIntro();
-  EXPECT_EQ(game.MessageBox(), game.host.texts["abusing_time"]);
+  EXPECT_TRUE(game.ShowsText("abusing_time"));
   EXPECT_THAT(game.host.calls["ShowVideoAd"], SizeIs(1));
   EXPECT_TRUE(game.IsInMainScene());
 }
@@ -225,7 +225,7 @@ TEST(MessageBox, ItsButtonSaysWhatThePopupsButtonsSay) {
     game.Launch();
     Helper().bTimeAbuse = true;
     game.PassIntro();
-    ASSERT_EQ(game.MessageBox(), game.host.texts["abusing_time"]);
+    ASSERT_TRUE(game.ShowsText("abusing_time"));
     game.TapCaption("ok");
     EXPECT_EQ(game.MessageBox(), "");
   }
