@@ -37,8 +37,9 @@ constexpr int kLongLog = 1000;  // Pages of 4 kB.
 // A copy that ends after a commit came during it leaves the log to grow on. At this length the
 // committing thread, the only one, empties it itself, and waits for the disk to do so.
 constexpr int kLogBound = 3000;
-// A log that starts again is cut back to this many bytes.
-constexpr auto kLogKept = "4194304";
+// A log that starts again is cut back to 4 MB. Either connection may start it again, and each
+// keeps a limit of its own.
+constexpr auto kCutTheLogBack = "PRAGMA journal_size_limit = 4194304";
 
 std::string Explain(StoreError::Cause cause, const fs::path& path, std::string_view reason) {
   if (cause == StoreError::Cause::kHeld) {
@@ -116,7 +117,8 @@ class Checkpointer {
   static std::unique_ptr<Checkpointer> Open(const fs::path& file, Seconds copyWithin) {
     sqlite3* opened = OpenConnection(file);
     // A connection finds the log when it first reads.
-    if (sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(opened, kCutTheLogBack, nullptr, nullptr, nullptr) == SQLITE_OK) {
       try {
         return std::unique_ptr<Checkpointer>(new Checkpointer(opened, copyWithin));
       } catch (const std::system_error&) {  // No thread: too many, or no memory for its stack.
@@ -159,12 +161,15 @@ class Checkpointer {
   // when it answers true. A failed copy that `owing` is owed until one works.
   bool CopyNow(int mode, bool owing = false) {
     const std::lock_guard copying(copying_);
-    int result = sqlite3_wal_checkpoint_v2(connection_, nullptr, mode, nullptr, nullptr);
+    int logged = 0;
+    int taken = 0;
+    int result = sqlite3_wal_checkpoint_v2(connection_, nullptr, mode, &logged, &taken);
     // A commit during a passive copy keeps SQLite from syncing the main file: the log still has
     // what was copied. The main file is to have it too.
     if (result == SQLITE_OK && mode == SQLITE_CHECKPOINT_PASSIVE) result = SyncMainFile();
     const bool copied = result == SQLITE_OK;
     if (copied || owing) owed_ = !copied;
+    if (copied && taken == logged) StartTheLogAgain();
     return copied;
   }
   bool Owed() const { return owed_; }
@@ -174,6 +179,13 @@ class Checkpointer {
 
   Checkpointer(sqlite3* connection, Seconds copyWithin)
       : connection_(connection), copyWithin_(copyWithin), thread_([this] { Serve(); }) {}
+
+  // The first commit to a log that was copied whole starts it again, which syncs its header: here,
+  // with a commit of nothing but the file's header, rather than in the next flush. One that finds
+  // the file busy, or failing, leaves it to that flush.
+  void StartTheLogAgain() {
+    sqlite3_exec(connection_, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+  }
 
   int SyncMainFile() {
     sqlite3_file* file = nullptr;
@@ -242,7 +254,7 @@ class Database {
 
     // With a write-ahead log, a commit waits for no disk, and stays whole whenever it is cut short.
     Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    Run((std::string("PRAGMA journal_size_limit = ") + kLogKept).c_str());
+    Run(kCutTheLogBack);
     Run("DELETE FROM store WHERE false");  // Fails if the file takes no writes.
     FoldLogOnClosing(true);  // The last connection to close copies the log in, on the way out.
     checkpointer_ = Checkpointer::Open(file_, copyWithin_);

@@ -45,9 +45,10 @@ class StoreError : public std::runtime_error {
 //
 // The log is copied in whenever it is long. On a disk too slow for a copy to keep up with the
 // flushes, the flush that finds the log at its bound (12 MB) waits for the copy under way and then
-// empties the log itself: the one wait on the disk that a flush may have. The flush after a copy
-// starts the log again, which syncs its header. A log that was long is cut back when it starts
-// again, so it keeps no more than 4 MB on the disk.
+// empties the log itself: the one wait on the disk that a flush may have. A copy that took the
+// whole log starts it again, which syncs its header, on the same thread; only a flush that comes at
+// that moment waits, for the lock rather than the disk. A log that was long is cut back when it
+// starts again, so it keeps no more than 4 MB on the disk.
 //
 // The process holds the file alone (SQLite's "unix-excl"), which keeps SQLite's index of the log in
 // memory: a mapped index would end the program at the first write after its file stopped taking

@@ -148,6 +148,27 @@ TEST_F(StoreTest, AFlushWaitsForTheDiskOnlyWhenTheLogStartsAgain) {
   EXPECT_GT(disk.SyncsOnThisThread(), opening);
 }
 
+// The log's header tells each start of the log from the last by its salt.
+std::string LogSalt(const fs::path& log) { return Contents(log).substr(16, 4); }
+
+// An idle game saves every half a minute, each time after a copy: none of those saves waits for the
+// disk to start the log again.
+TEST_F(StoreTest, AFlushAfterACopyFindsTheLogStartedAgain) {
+  const harness::SqliteDisk disk;
+  Store store(folder, 20ms);
+  int opening = 0;  // The first flush writes the log's first header.
+  for (int flush = 0; flush <= 10; ++flush) {
+    if (flush == 1) opening = disk.SyncsOnThisThread();
+    store.Set("coins", std::to_string(flush));
+    store.Flush();
+    const std::string salt = LogSalt(folder / "save.db-wal");
+    ASSERT_TRUE(harness::Eventually([&] { return LogSalt(folder / "save.db-wal") != salt; }))
+        << "the copy of flush " << flush << " did not start the log again";
+  }
+  EXPECT_EQ(disk.SyncsOnThisThread(), opening);
+  EXPECT_FALSE(store.LastFlushFailed());
+}
+
 // Without a power cut, the system would write the log out in its own time, minutes later. The
 // flushes go on meanwhile, as in play, and come during the copies.
 TEST_F(StoreTest, WhatIsFlushedReachesTheMainFileSoonOnAnotherThread) {
